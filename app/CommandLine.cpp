@@ -1,0 +1,85 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+
+namespace app {
+namespace {
+
+struct OptionSpec {
+  const char* name;
+  const char* argument;  // nullptr for a flag
+  const char* help;
+  std::function<bool(CommandLine&, const std::string&)> apply;
+};
+
+bool ParseCount(const std::string& text, std::int64_t& out) {
+  const char* end = text.data() + text.size();
+  const auto [at, error] = std::from_chars(text.data(), end, out);
+  return error == std::errc() && at == end && out >= 0;
+}
+
+const std::vector<OptionSpec>& Specs() {
+  static const std::vector<OptionSpec> specs = {
+      {"--headless", nullptr, "no window and no sound card; every frame lasts 1/60 s",
+       [](CommandLine& c, const std::string&) { return c.headless = true; }},
+      {"--frames", "N", "quit after N frames",
+       [](CommandLine& c, const std::string& v) { return ParseCount(v, c.frames); }},
+      {"--data-dir", "DIR", "keep saved records in DIR",
+       [](CommandLine& c, const std::string& v) {
+         c.dataDir = v;
+         return !v.empty();
+       }},
+      {"--log", "FILE", "also write the log to FILE",
+       [](CommandLine& c, const std::string& v) {
+         c.logFile = v;
+         return !v.empty();
+       }},
+      {"--help", nullptr, "show this help", [](CommandLine& c, const std::string&) { return c.help = true; }},
+  };
+  return specs;
+}
+
+}  // namespace
+
+std::string UsageLine() {
+  std::string line = "usage: darksums";
+  for (const OptionSpec& spec : Specs()) {
+    line += " [";
+    line += spec.name;
+    if (spec.argument) line += std::string(" ") + spec.argument;
+    line += "]";
+  }
+  return line;
+}
+
+std::string HelpText() {
+  std::string text = UsageLine() + "\n\nDark Sums: escape the dark house by solving the sums in its books.\n\n";
+  for (const OptionSpec& spec : Specs()) {
+    std::string left = std::string("  ") + spec.name + (spec.argument ? std::string(" ") + spec.argument : "");
+    left.resize(std::max<std::size_t>(left.size() + 2, 22), ' ');
+    text += left + spec.help + "\n";
+  }
+  return text;
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
+  CommandLine options;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& word = arguments[i];
+    const OptionSpec* spec = nullptr;
+    for (const OptionSpec& candidate : Specs())
+      if (word == candidate.name) spec = &candidate;
+    if (!spec) return {std::nullopt, "unknown option '" + word + "'"};
+    std::string value;
+    if (spec->argument) {
+      if (i + 1 >= arguments.size()) return {std::nullopt, word + " needs " + spec->argument};
+      value = arguments[++i];
+    }
+    if (!spec->apply(options, value))
+      return {std::nullopt, "bad value '" + value + "' for " + word};
+  }
+  return {options, {}};
+}
+
+}  // namespace app

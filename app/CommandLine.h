@@ -1,0 +1,29 @@
+#pragma once
+// The darksums command line.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct CommandLine {
+  bool headless = false;
+  std::int64_t frames = -1;  // quit after this many frames; run until closed when negative
+  std::filesystem::path dataDir;
+  std::filesystem::path logFile;
+  bool help = false;
+};
+
+struct ParseResult {
+  std::optional<CommandLine> options;
+  std::string error;  // set when options is empty
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
+std::string UsageLine();
+std::string HelpText();
+
+}  // namespace app

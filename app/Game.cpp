@@ -1,0 +1,21 @@
+#include "app/Game.h"
+
+#include "app/scenes/GameScene.h"
+#include "app/scenes/StartupScene.h"
+#include "engine/core/Clock.h"
+
+namespace app {
+
+std::unique_ptr<engine::Engine> MakeGame(const CommandLine& options) {
+  engine::EngineOptions engineOptions;
+  engineOptions.headless = options.headless;
+  engineOptions.dataFolder = options.dataDir;
+  if (options.headless) engineOptions.clock = std::make_unique<engine::ManualClock>(1.0 / 60.0);
+  auto game = std::make_unique<engine::Engine>(std::move(engineOptions));
+
+  game->scenes().Register(scenes::StartupScene());
+  game->scenes().Register(scenes::GameScene());
+  return game;
+}
+
+}  // namespace app

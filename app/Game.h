@@ -1,0 +1,13 @@
+#pragma once
+// Puts the game together: the engine with its servers and the game's scenes.
+
+#include <memory>
+
+#include "app/CommandLine.h"
+#include "engine/core/Engine.h"
+
+namespace app {
+
+std::unique_ptr<engine::Engine> MakeGame(const CommandLine& options);
+
+}  // namespace app

@@ -1,0 +1,26 @@
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "app/Game.h"
+#include "engine/core/Log.h"
+
+int main(int argc, char** argv) {
+  const app::ParseResult parsed = app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.options) {
+    std::cerr << "darksums: " << parsed.error << "\n" << app::UsageLine() << "\n";
+    return 2;
+  }
+  const app::CommandLine& options = *parsed.options;
+  if (options.help) {
+    std::cout << app::HelpText();
+    return 0;
+  }
+  if (!options.logFile.empty() && !engine::Log::ToFile(options.logFile)) {
+    std::cerr << "darksums: cannot write the log file " << options.logFile << "\n";
+    return 2;
+  }
+
+  auto game = app::MakeGame(options);
+  game->Run(options.frames);
+  return 0;
+}

@@ -1,0 +1,27 @@
+# Every outside library, found once. Each is linked only by the layer that owns it.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(glm CONFIG REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(SDL2 CONFIG REQUIRED)
+find_package(OpenSSL 3 REQUIRED)
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
+
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+find_library(RECAST_LIBRARY Recast REQUIRED)
+find_library(DETOUR_LIBRARY Detour REQUIRED)
+add_library(recast_detour INTERFACE)
+target_include_directories(recast_detour SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
+target_link_libraries(recast_detour INTERFACE ${RECAST_LIBRARY} ${DETOUR_LIBRARY})
+
+find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
+add_library(stb_headers INTERFACE)
+target_include_directories(stb_headers SYSTEM INTERFACE ${STB_INCLUDE_DIR})
+
+if(DARKSUMS_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(DARKSUMS_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,38 @@
+#include "engine/core/App.h"
+
+#include <cstdlib>
+#include <mutex>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+std::mutex mutex;
+std::filesystem::path folder;
+
+}  // namespace
+
+std::filesystem::path App::DefaultDataFolder() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "darksums";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::filesystem::path(home) / ".local" / "share" / "darksums";
+  return std::filesystem::current_path() / "darksums-data";
+}
+
+std::filesystem::path App::dataFolder() {
+  std::lock_guard lock(mutex);
+  if (folder.empty()) folder = DefaultDataFolder();
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) Log::Error("cannot make the data folder " + folder.string() + ": " + error.message());
+  return folder;
+}
+
+void App::dataFolder(std::filesystem::path value) {
+  std::lock_guard lock(mutex);
+  folder = std::move(value);
+}
+
+}  // namespace engine

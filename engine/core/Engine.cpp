@@ -1,0 +1,83 @@
+#include "engine/core/Engine.h"
+
+#include "engine/core/App.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+
+Engine* currentEngine = nullptr;
+
+}  // namespace
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+  if (!options_.clock) options_.clock = std::make_unique<SystemClock>();
+  if (!options_.dataFolder.empty()) App::dataFolder(options_.dataFolder);
+  if (!options_.assetsFolder.empty()) Assets::folder(options_.assetsFolder);
+  Time::Reset();
+  lastClock_ = options_.clock->Now();
+  currentEngine = this;
+}
+
+Engine::~Engine() {
+  world_.Clear();
+  servers_.clear();
+  if (currentEngine == this) currentEngine = nullptr;
+}
+
+Engine& Engine::current() {
+  if (!currentEngine) throw NullReference("no engine is running");
+  return *currentEngine;
+}
+
+bool Engine::exists() { return currentEngine != nullptr; }
+
+void Engine::Start() {
+  if (started_) return;
+  started_ = true;
+  if (scenes_.activeIndex() < 0 && scenes_.Find(0)) scenes_.SwitchTo(0);
+}
+
+void Engine::Step() {
+  if (!started_) Start();
+  options_.clock->BeginFrame();
+  const double now = options_.clock->Now();
+  Time::Advance(now - lastClock_);
+  lastClock_ = now;
+
+  for (auto& server : servers_) server->ReadInput();
+  world_.StartPending();
+  for (auto& server : servers_) server->Simulate();
+  world_.Update();
+  world_.routines().ResumeWaiting();
+  for (auto& server : servers_) server->Animate();
+  world_.LateUpdate();
+  for (auto& server : servers_) server->Present();
+  world_.routines().ResumeEndOfFrame();
+  world_.FreeDestroyed();
+  scenes_.ServePending();
+}
+
+void Engine::Run(std::int64_t maxFrames) {
+  Start();
+  for (std::int64_t frame = 0; !quitRequested_ && (maxFrames < 0 || frame < maxFrames); ++frame) Step();
+  Quit();
+}
+
+void Engine::Pause(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  world_.BroadcastPause(paused);
+  (paused ? App::onPause : App::onResume).Invoke();
+}
+
+void Engine::Quit() {
+  if (quitDelivered_) return;
+  quitDelivered_ = true;
+  world_.BroadcastQuit();
+  App::onQuit.Invoke();
+  for (auto& server : servers_) server->Shutdown();
+}
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#pragma once
+// Scenes are functions that build objects, registered under a name and a build index. Loads are
+// served at the end of the frame: every object not kept across scenes is destroyed, the new scene
+// is built, its navigation baked by the servers, and its objects wake.
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+struct SceneDefinition {
+  std::string name;
+  int buildIndex = 0;
+  // Work that may run off the main thread before the switch (loading data, baking from level
+  // data). Optional; a plain Load runs it on the main thread.
+  std::function<void()> prepare;
+  // Makes the scene's objects, on the main thread.
+  std::function<void()> build;
+};
+
+// A background load: progress stands at 0.9 once prepared while activation is held.
+class SceneLoad {
+ public:
+  float progress() const;
+  bool done() const { return done_; }
+  bool allowActivation() const { return allowActivation_; }
+  void allowActivation(bool allow) { allowActivation_ = allow; }
+  bool Waiting() const { return !done_; }
+  int buildIndex() const { return buildIndex_; }
+
+ private:
+  friend class SceneLoader;
+  int buildIndex_ = 0;
+  std::atomic<bool> prepared_ = false;
+  std::atomic<bool> allowActivation_ = false;
+  bool done_ = false;
+  std::thread worker_;
+};
+
+class World;
+class Server;
+
+// Scene registry and the pending load; owned by the engine.
+class SceneLoader {
+ public:
+  SceneLoader(World& world, std::vector<std::unique_ptr<Server>>& servers) : world_(world), servers_(servers) {}
+  ~SceneLoader();
+
+  void Register(SceneDefinition definition);
+  void Load(int buildIndex);
+  void Load(std::string_view name);
+  std::shared_ptr<SceneLoad> LoadInBackground(int buildIndex);
+  // Step 11 of the frame: switches scenes if a load is due.
+  void ServePending();
+  // Builds a scene at once (the start-up scene, tests).
+  void SwitchTo(int buildIndex);
+
+  int activeIndex() const { return activeIndex_; }
+  const std::string& activeName() const { return activeName_; }
+  int count() const { return static_cast<int>(definitions_.size()); }
+  const SceneDefinition* Find(int buildIndex) const;
+  const SceneDefinition* Find(std::string_view name) const;
+
+ private:
+  void Switch(const SceneDefinition& definition, bool prepared);
+
+  World& world_;
+  std::vector<std::unique_ptr<Server>>& servers_;
+  std::vector<SceneDefinition> definitions_;
+  std::optional<int> pending_;
+  std::shared_ptr<SceneLoad> background_;
+  int activeIndex_ = -1;
+  std::string activeName_;
+};
+
+// The running engine's scenes.
+class Scenes {
+ public:
+  static void Register(SceneDefinition definition);
+  static void Load(int buildIndex);
+  static void Load(std::string_view name);
+  static std::shared_ptr<SceneLoad> LoadInBackground(int buildIndex);
+  static int activeIndex();
+  static const std::string& activeName();
+  static int count();
+};
+
+}  // namespace engine

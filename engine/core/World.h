@@ -1,0 +1,120 @@
+#pragma once
+// The world: owns every scene object, runs the component passes of the frame, serves lookups,
+// destruction and construction scopes. One world lives in the engine; the free functions of
+// Objects.h reach it.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
+
+namespace engine {
+
+class Component;
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The world of the running engine; throws NullReference when there is none.
+  static World& current();
+
+  SceneObject& Create(std::string name, SceneObject* parent = nullptr);
+  SceneObject& Spawn(const Template& source, std::optional<std::pair<Vec3, Quat>> pose = {});
+  void Destroy(SceneObject& object);
+  void Destroy(Component& component);
+  void KeepAcrossScenes(SceneObject& object);
+
+  // Objects created inside a construction scope wake together when the outermost scope closes,
+  // so their components can find each other in OnCreate.
+  void BeginConstruction() { ++constructionDepth_; }
+  void EndConstruction();
+
+  // Frame passes.
+  void StartPending();
+  void Update();
+  void LateUpdate();
+  void FreeDestroyed();
+  void BroadcastPause(bool paused);
+  void BroadcastQuit();
+  // Destroys every object that is not kept across scenes.
+  void UnloadScene();
+  // Destroys everything (engine shutdown).
+  void Clear();
+
+  SceneObject* FindWithTag(std::string_view tag) const;
+  std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
+  SceneObject* FindByName(std::string_view name) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+
+  RoutineScheduler& routines() { return routines_; }
+
+  std::size_t objectCount() const;
+  // Live objects in creation order; destroyed ones are skipped.
+  std::vector<SceneObject*> objects() const;
+
+ private:
+  friend class SceneObject;
+  friend class Component;
+  friend class Transform;
+
+  void Attached(Component& component);
+  void Wake(SceneObject& object);
+  void WakeComponent(Component& component);
+  void RefreshActivity(SceneObject& object);
+  void Activate(SceneObject& object);
+  void Deactivate(SceneObject& object);
+  void EnableComponent(Component& component);
+  void DisableComponent(Component& component);
+  void ComponentEnabledChanged(Component& component);
+  void TearDown(SceneObject& object);
+  void TearDown(Component& component);
+  bool Live(const Component& component) const;
+  template <class T>
+  bool Matches(const Component& component, bool includeInactive) const;
+
+  RoutineScheduler routines_;
+  std::vector<std::unique_ptr<SceneObject>> objects_;
+  std::vector<Component*> components_;
+  std::vector<Component*> startQueue_;
+  std::vector<Component*> updates_;
+  std::vector<Component*> lateUpdates_;
+  std::vector<SceneObject*> toWake_;
+  int constructionDepth_ = 0;
+  bool garbage_ = false;
+};
+
+template <class T>
+bool World::Matches(const Component& component, bool includeInactive) const {
+  return Live(component) && (includeInactive || component.sceneObject().activeInHierarchy()) &&
+         dynamic_cast<const T*>(&component) != nullptr;
+}
+
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+  for (Component* component : components_)
+    if (Matches<T>(*component, includeInactive)) return dynamic_cast<T*>(component);
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+  std::vector<T*> found;
+  for (Component* component : components_)
+    if (Matches<T>(*component, includeInactive)) found.push_back(dynamic_cast<T*>(component));
+  return found;
+}
+
+}  // namespace engine
