@@ -1,6 +1,10 @@
 # Compiler settings shared by every target of the project.
 add_library(darksums_options INTERFACE)
 target_compile_options(darksums_options INTERFACE -Wall -Wextra)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC 12 reports false array-bounds errors inside nlohmann-json's diagnostic mode at -O2.
+  target_compile_options(darksums_options INTERFACE -Wno-array-bounds)
+endif()
 if(DARKSUMS_WERROR)
   target_compile_options(darksums_options INTERFACE -Werror)
 endif()

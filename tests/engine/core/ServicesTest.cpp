@@ -1,0 +1,137 @@
+// The small process-wide services: events, the log, the random generator, settings assets.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <thread>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Event.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "support/ScopedAssetsFolder.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+TEST(Event, SubscribersRunInOrderAndMayUnsubscribeWhileRaised) {
+  engine::Event<int> event;
+  std::vector<int> calls;
+  engine::SubscriptionId second = 0;
+  event.Subscribe([&](int v) {
+    calls.push_back(v);
+    event.Unsubscribe(second);
+  });
+  second = event.Subscribe([&](int v) { calls.push_back(v * 10); });
+  event(1);  // the second was unsubscribed during the call, but this raise still reaches it
+  event(2);
+  EXPECT_EQ(calls, (std::vector<int>{1, 10, 2}));
+}
+
+TEST(Event, SubscribingFromManyThreadsLosesNone) {
+  engine::Event<> event;
+  std::atomic<int> calls = 0;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 8; ++t)
+    threads.emplace_back([&] {
+      for (int i = 0; i < 100; ++i) event.Subscribe([&] { ++calls; });
+    });
+  for (auto& thread : threads) thread.join();
+  event();
+  EXPECT_EQ(calls, 800);
+}
+
+TEST(Event, AThrowingCallbackIsLoggedAndTheOthersStillRun) {
+  engine::LogCapture log;
+  engine::Event<> event;
+  int after = 0;
+  event.Subscribe([] { throw std::runtime_error("listener broke"); });
+  event.Subscribe([&] { ++after; });
+  event();
+  EXPECT_EQ(after, 1);
+  EXPECT_TRUE(log.Contains("listener broke"));
+}
+
+TEST(Log, WritesLevelsToTheCaptureAndToAFile) {
+  testsupport::TempFolder folder;
+  const auto path = folder.path() / "game.log";
+  ASSERT_TRUE(engine::Log::ToFile(path));
+  {
+    engine::LogCapture log;
+    engine::Log::Info("door opened");
+    engine::Log::Warning("door stuck");
+    engine::Log::Error("door gone");
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
+    EXPECT_EQ(log.lines().front().text, "door opened");
+  }
+  engine::Log::ToFile({});
+  std::ifstream file(path);
+  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "[info] door opened\n[warning] door stuck\n[error] door gone\n");
+}
+
+TEST(Random, SeededStreamsRepeatAndRangesHoldTheirBounds) {
+  engine::Random::Seed(42);
+  std::vector<int> first;
+  for (int i = 0; i < 50; ++i) first.push_back(engine::Random::Range(0, 8));
+  engine::Random::Seed(42);
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(engine::Random::Range(0, 8), first[i]);
+
+  std::vector<int> seen(3);
+  for (int i = 0; i < 3000; ++i) ++seen.at(engine::Random::Range(-1, 2) + 1);
+  for (int count : seen) EXPECT_GT(count, 800);
+  EXPECT_EQ(engine::Random::Range(5, 5), 5);
+  EXPECT_EQ(engine::Random::Range(5, 2), 5);
+  for (int i = 0; i < 1000; ++i) {
+    const float f = engine::Random::Range(1.0f, 2.0f);
+    EXPECT_GE(f, 1.0f);
+    EXPECT_LE(f, 2.0f);
+    EXPECT_LE(glm::length(engine::Random::InUnitSphere()), 1.0f);
+  }
+}
+
+struct Tuning : engine::SettingsAsset {
+  float speed = 2.0f;
+  std::string label = "none";
+  std::vector<std::string> Validate() const override {
+    if (speed < 0) return {"speed must not be negative"};
+    return {};
+  }
+  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Tuning, speed, label)
+};
+
+TEST(Assets, SettingsLoadIntoFieldsWithDefaultsForTheMissingOnes) {
+  testsupport::ScopedAssetsFolder assets;
+  assets.Write("resources/Tuning.json", R"({"speed": 3.5})");
+  auto tuning = engine::Assets::Load<Tuning>("Tuning");
+  ASSERT_NE(tuning, nullptr);
+  EXPECT_FLOAT_EQ(tuning->speed, 3.5f);
+  EXPECT_EQ(tuning->label, "none");
+  EXPECT_EQ(tuning->name, "Tuning");
+  EXPECT_EQ(engine::Assets::Load<Tuning>("Missing"), nullptr);
+}
+
+TEST(Assets, BadSettingsGiveOneMessageNamingTheFileAndField) {
+  testsupport::ScopedAssetsFolder assets;
+  struct Case {
+    const char* text;
+    const char* fragment;
+  };
+  for (const Case c : {Case{R"({"speed": "fast"})", "/speed"}, Case{R"({"speed": )", "parse error"},
+                       Case{R"({"speed": -1})", "speed must not be negative"}}) {
+    assets.Write("resources/Tuning.json", c.text);
+    engine::LogCapture log;
+    EXPECT_EQ(engine::Assets::Load<Tuning>("Tuning"), nullptr) << c.text;
+    ASSERT_EQ(log.Count(engine::LogLevel::Error), 1u) << c.text;
+    EXPECT_TRUE(log.Contains("Tuning.json")) << c.text;
+    EXPECT_TRUE(log.Contains(c.fragment)) << log.lines().front().text;
+  }
+}
+
+TEST(Assets, NamedAssetsAreFoundByTypeAndName) {
+  engine::Assets::Register("door", std::make_shared<int>(6));
+  EXPECT_EQ(*engine::Assets::Get<int>("door"), 6);
+  EXPECT_EQ(engine::Assets::Get<float>("door"), nullptr);
+  EXPECT_EQ(engine::Assets::Get<int>("window"), nullptr);
+}
+
+}  // namespace
