@@ -35,6 +35,11 @@ const std::vector<OptionSpec>& Specs() {
          c.logFile = v;
          return !v.empty();
        }},
+      {"--audio-out", "FILE.wav", "also write everything the game plays to FILE.wav",
+       [](CommandLine& c, const std::string& v) {
+         c.audioOut = v;
+         return !v.empty();
+       }},
       {"--help", nullptr, "show this help", [](CommandLine& c, const std::string&) { return c.help = true; }},
   };
   return specs;

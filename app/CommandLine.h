@@ -14,6 +14,7 @@ struct CommandLine {
   std::int64_t frames = -1;  // quit after this many frames; run until closed when negative
   std::filesystem::path dataDir;
   std::filesystem::path logFile;
+  std::filesystem::path audioOut;  // a WAV of everything mixed
   bool help = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/scenes/GameScene.h"
 #include "app/scenes/StartupScene.h"
+#include "engine/audio/AudioServer.h"
 #include "engine/core/Clock.h"
 
 namespace app {
@@ -12,6 +13,9 @@ std::unique_ptr<engine::Engine> MakeGame(const CommandLine& options) {
   engineOptions.dataFolder = options.dataDir;
   if (options.headless) engineOptions.clock = std::make_unique<engine::ManualClock>(1.0 / 60.0);
   auto game = std::make_unique<engine::Engine>(std::move(engineOptions));
+  // Servers present in the order added: audio last, after the frame has been drawn.
+  game->AddServer<engine::AudioServer>(
+      engine::AudioServerOptions{.headless = options.headless, .recordTo = options.audioOut});
 
   game->scenes().Register(scenes::StartupScene());
   game->scenes().Register(scenes::GameScene());

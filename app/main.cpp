@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "engine/audio/AudioServer.h"
 #include "engine/core/Log.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +22,10 @@ int main(int argc, char** argv) {
   }
 
   auto game = app::MakeGame(options);
+  if (!options.audioOut.empty() && !game->GetServer<engine::AudioServer>()->recording()) {
+    std::cerr << "darksums: cannot write the audio file " << options.audioOut.string() << "\n";
+    return 2;
+  }
   game->Run(options.frames);
   return 0;
 }

@@ -1,0 +1,29 @@
+#pragma once
+// Settings files refer to a named asset (a clip, a mixer group) by its registered name; null or ""
+// is none. An unknown name is an error that names the field. Written for both nlohmann JSON types,
+// since settings read through either.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Assets.h"
+
+namespace engine::detail {
+
+template <class BasicJson, class T>
+void WriteAssetName(BasicJson& json, const std::shared_ptr<T>& asset) {
+  json = asset ? BasicJson(asset->name) : BasicJson();
+}
+
+template <class BasicJson, class T>
+void ReadAssetName(const BasicJson& json, std::shared_ptr<T>& asset, std::string_view kind) {
+  asset = nullptr;
+  if (json.is_null()) return;
+  const auto name = json.template get<std::string>();
+  if (name.empty()) return;
+  asset = Assets::Get<T>(name);
+  if (!asset) throw BasicJson::other_error::create(501, "no " + std::string(kind) + " named '" + name + "'", &json);
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,17 @@
+#include "engine/audio/AudioListener.h"
+
+#include "engine/audio/AudioServer.h"
+
+namespace engine {
+
+void AudioListener::OnEnable() {
+  server_ = AudioServer::current();
+  if (server_) server_->Add(*this);
+}
+
+void AudioListener::OnDisable() {
+  if (server_) server_->Remove(*this);
+  server_ = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+// The ears of the scene, usually on the camera: placed sources are heard from its position, louder
+// when near and to the side they are on. With several listeners the one enabled last hears.
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class AudioServer;
+
+class AudioListener : public Component {
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  AudioServer* server_ = nullptr;
+};
+
+}  // namespace engine
