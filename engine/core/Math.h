@@ -2,6 +2,7 @@
 // Vector math for the whole game: GLM types under short names, and the engine's axis and angle
 // conventions (Y up, X right, Z forward; Euler angles in degrees applied Z, then X, then Y).
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -13,6 +14,14 @@ using Vec4 = glm::vec4;
 using Quat = glm::quat;
 using Mat3 = glm::mat3;
 using Mat4 = glm::mat4;
+
+// A colour of four 8-bit channels; float colours are Vec4 (r, g, b, a in 0..1).
+struct Color32 {
+  std::uint8_t r = 0;
+  std::uint8_t g = 0;
+  std::uint8_t b = 0;
+  std::uint8_t a = 0;
+};
 
 inline constexpr Vec3 kForward{0.0f, 0.0f, 1.0f};
 inline constexpr Vec3 kUp{0.0f, 1.0f, 0.0f};
