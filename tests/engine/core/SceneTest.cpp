@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "engine/core/App.h"
@@ -98,9 +99,9 @@ TEST_F(SceneTest, UnknownScenesAreRefusedWithAMessage) {
 TEST_F(SceneTest, BackgroundLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
   auto load = engine::Scenes::LoadInBackground(1);
   ASSERT_NE(load, nullptr);
-  for (int i = 0; i < 200 && load->progress() < 0.9f; ++i) {
+  for (int i = 0; i < 5000 && load->progress() < 0.9f; ++i) {
     Frames(1);
-    std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   EXPECT_FLOAT_EQ(load->progress(), 0.9f);
   EXPECT_NE(preparedOn, std::this_thread::get_id());

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+TEST(CommandLine, ReadsEveryOption) {
+  const app::ParseResult parsed =
+      app::ParseCommandLine({"--headless", "--frames", "30", "--data-dir", "/tmp/saves", "--log", "game.log"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_TRUE(parsed.options->headless);
+  EXPECT_EQ(parsed.options->frames, 30);
+  EXPECT_EQ(parsed.options->dataDir, "/tmp/saves");
+  EXPECT_EQ(parsed.options->logFile, "game.log");
+}
+
+TEST(CommandLine, RefusesWhatItDoesNotKnow) {
+  struct Case {
+    std::vector<std::string> words;
+    const char* error;
+  };
+  const Case cases[] = {
+      {{"--fly"}, "unknown option '--fly'"},
+      {{"--frames"}, "--frames needs N"},
+      {{"--frames", "ten"}, "bad value 'ten' for --frames"},
+      {{"--frames", "-3"}, "bad value '-3' for --frames"},
+      {{"--frames", "12x"}, "bad value '12x' for --frames"},
+      {{"--data-dir", ""}, "bad value '' for --data-dir"},
+  };
+  for (const Case& c : cases) {
+    const app::ParseResult parsed = app::ParseCommandLine(c.words);
+    EXPECT_FALSE(parsed.options);
+    EXPECT_EQ(parsed.error, c.error);
+  }
+  EXPECT_NE(app::UsageLine().find("[--frames N]"), std::string::npos);
+}
+
+}  // namespace
