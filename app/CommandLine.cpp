@@ -13,6 +13,17 @@ struct OptionSpec {
   std::function<bool(CommandLine&, const std::string&)> apply;
 };
 
+// "WxH", each side 64..8192 pixels.
+bool ParseSize(const std::string& text, int& width, int& height) {
+  const std::size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  const char* end = text.data() + text.size();
+  const auto [wEnd, wError] = std::from_chars(text.data(), text.data() + x, width);
+  const auto [hEnd, hError] = std::from_chars(text.data() + x + 1, end, height);
+  return wError == std::errc() && hError == std::errc() && wEnd == text.data() + x && hEnd == end && width >= 64 &&
+         height >= 64 && width <= 8192 && height <= 8192;
+}
+
 bool ParseCount(const std::string& text, std::int64_t& out) {
   const char* end = text.data() + text.size();
   const auto [at, error] = std::from_chars(text.data(), end, out);
@@ -38,6 +49,13 @@ const std::vector<OptionSpec>& Specs() {
       {"--audio-out", "FILE.wav", "also write everything the game plays to FILE.wav",
        [](CommandLine& c, const std::string& v) {
          c.audioOut = v;
+         return !v.empty();
+       }},
+      {"--window", "WxH", "open the window at W by H pixels (default 1280x720)",
+       [](CommandLine& c, const std::string& v) { return ParseSize(v, c.windowWidth, c.windowHeight); }},
+      {"--screenshot", "PATH", "write a PNG of the last frame to PATH when quitting",
+       [](CommandLine& c, const std::string& v) {
+         c.screenshot = v;
          return !v.empty();
        }},
       {"--help", nullptr, "show this help", [](CommandLine& c, const std::string&) { return c.help = true; }},

@@ -15,6 +15,9 @@ struct CommandLine {
   std::filesystem::path dataDir;
   std::filesystem::path logFile;
   std::filesystem::path audioOut;  // a WAV of everything mixed
+  int windowWidth = 1280;
+  int windowHeight = 720;
+  std::filesystem::path screenshot;  // a PNG of the last frame, written when the game quits
   bool help = false;
 };
 

@@ -2,8 +2,12 @@
 
 #include "app/scenes/GameScene.h"
 #include "app/scenes/StartupScene.h"
+#include "engine/animation/AnimationServer.h"
 #include "engine/audio/AudioServer.h"
 #include "engine/core/Clock.h"
+#include "engine/platform/PlatformServer.h"
+#include "engine/render/RenderServer.h"
+#include "engine/ui/UIServer.h"
 
 namespace app {
 
@@ -13,6 +17,15 @@ std::unique_ptr<engine::Engine> MakeGame(const CommandLine& options) {
   engineOptions.dataFolder = options.dataDir;
   if (options.headless) engineOptions.clock = std::make_unique<engine::ManualClock>(1.0 / 60.0);
   auto game = std::make_unique<engine::Engine>(std::move(engineOptions));
+
+  engine::WindowOptions window;
+  window.width = options.windowWidth;
+  window.height = options.windowHeight;
+  window.headless = options.headless;
+  auto& platform = game->AddServer<engine::PlatformServer>(window);
+  auto& render = game->AddServer<engine::RenderServer>(platform.window(), engine::RenderOptions{options.screenshot});
+  game->AddServer<engine::UIServer>(&render);
+  game->AddServer<engine::AnimationServer>();
   // Servers present in the order added: audio last, after the frame has been drawn.
   game->AddServer<engine::AudioServer>(
       engine::AudioServerOptions{.headless = options.headless, .recordTo = options.audioOut});

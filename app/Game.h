@@ -8,6 +8,7 @@
 
 namespace app {
 
+// Throws engine::WindowError when no window (or, headless, no offscreen GL context) can be made.
 std::unique_ptr<engine::Engine> MakeGame(const CommandLine& options);
 
 }  // namespace app

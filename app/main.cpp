@@ -1,9 +1,11 @@
+#include <filesystem>
 #include <iostream>
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "engine/audio/AudioServer.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Window.h"
 
 int main(int argc, char** argv) {
   const app::ParseResult parsed = app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -21,11 +23,19 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  auto game = app::MakeGame(options);
+  std::unique_ptr<engine::Engine> game;
+  try {
+    game = app::MakeGame(options);
+  } catch (const engine::WindowError& e) {
+    std::cerr << "darksums: " << e.what() << " (try --headless)\n";
+    return 1;
+  }
   if (!options.audioOut.empty() && !game->GetServer<engine::AudioServer>()->recording()) {
     std::cerr << "darksums: cannot write the audio file " << options.audioOut.string() << "\n";
     return 2;
   }
   game->Run(options.frames);
+  game.reset();
+  if (!options.screenshot.empty() && !std::filesystem::exists(options.screenshot)) return 1;
   return 0;
 }

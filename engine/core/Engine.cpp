@@ -22,7 +22,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 
 Engine::~Engine() {
   world_.Clear();
-  servers_.clear();
+  // Last added, first gone: a server may lean on one added before it (the renderer on the window).
+  while (!servers_.empty()) servers_.pop_back();
   if (currentEngine == this) currentEngine = nullptr;
 }
 

@@ -1,0 +1,108 @@
+#include "engine/animation/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animation/AnimationEvents.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+namespace {
+
+std::vector<Animator*>& registry() {
+  static std::vector<Animator*> animators;
+  return animators;
+}
+
+}  // namespace
+
+const std::vector<Animator*>& Animator::all() { return registry(); }
+void Animator::OnEnable() { registry().push_back(this); }
+void Animator::OnDisable() { std::erase(registry(), this); }
+
+void Animator::SetTrigger(std::string_view trigger) {
+  if (controller && !controller->HasTrigger(trigger)) {
+    Log::Warning("animator of '" + name() + "' has no trigger '" + std::string(trigger) + "'");
+    return;
+  }
+  triggers_.emplace(trigger);
+}
+
+void Animator::ResetTrigger(std::string_view trigger) {
+  if (const auto found = triggers_.find(trigger); found != triggers_.end()) triggers_.erase(found);
+}
+
+bool Animator::GetTrigger(std::string_view trigger) const { return triggers_.find(trigger) != triggers_.end(); }
+
+void Animator::Play(std::string_view stateName) {
+  if (!controller) return;
+  if (const AnimatorState* state = controller->FindState(stateName))
+    Enter(*state);
+  else
+    Log::Warning("animator of '" + name() + "' has no state '" + std::string(stateName) + "'");
+}
+
+void Animator::Enter(const AnimatorState& state) {
+  state_ = state.name;
+  time_ = 0.0f;
+  entered_ = true;
+  if (state.clip) {
+    state.clip->Sample(transform(), 0.0f);
+    FireEvents(*state.clip, -1.0f, 0.0f);
+  }
+}
+
+bool Animator::TakeTransition() {
+  const AnimatorState* current = controller->FindState(state_);
+  const float length = current && current->clip ? std::max(current->clip->length, 1e-6f) : 1.0f;
+  for (const AnimatorTransition& transition : controller->transitions) {
+    if (!transition.from.empty() && transition.from != state_) continue;
+    if (transition.from.empty() && transition.to == state_) continue;
+    if (!transition.trigger.empty() && !GetTrigger(transition.trigger)) continue;
+    if (transition.exitTime >= 0.0f && time_ / length < transition.exitTime) continue;
+    if (transition.trigger.empty() && transition.exitTime < 0.0f) continue;
+    const AnimatorState* next = controller->FindState(transition.to);
+    if (!next) continue;
+    if (!transition.trigger.empty()) ResetTrigger(transition.trigger);
+    Enter(*next);
+    return true;
+  }
+  return false;
+}
+
+void Animator::Advance(float seconds) {
+  if (!controller || controller->states.empty()) return;
+  if (!entered_) Enter(controller->states.front());
+  // A chain of transitions may run in one step, but never round a loop forever.
+  for (std::size_t hops = 0; hops < controller->states.size() && TakeTransition(); ++hops) {
+  }
+  const AnimatorState* state = controller->FindState(state_);
+  if (!state || !state->clip) {
+    time_ += seconds * speed * (state ? state->speed : 1.0f);
+    return;
+  }
+  const AnimationClip& clip = *state->clip;
+  const float before = time_;
+  time_ += seconds * speed * state->speed;
+  FireEvents(clip, before, time_);
+  const float length = std::max(clip.length, 1e-6f);
+  const float at = clip.loop ? std::fmod(time_, length) : std::min(time_, length);
+  clip.Sample(transform(), at);
+}
+
+void Animator::FireEvents(const AnimationClip& clip, float from, float to) {
+  if (clip.events.empty() || to <= from) return;
+  const float length = std::max(clip.length, 1e-6f);
+  for (const AnimationEvent& event : clip.events) {
+    // Every pass of the event's time in (from, to], counting loops.
+    const float first = clip.loop ? event.time + length * std::floor((from - event.time) / length + 1.0f) : event.time;
+    for (float t = first; t <= to && (t > from); t += length) {
+      if (!AnimationEvents::Send(sceneObject(), event.function))
+        Log::Warning("animation event '" + event.function + "' of '" + name() + "' has no receiver");
+      if (!clip.loop) break;
+    }
+  }
+}
+
+}  // namespace engine

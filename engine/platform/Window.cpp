@@ -1,0 +1,165 @@
+#include "engine/platform/Window.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+
+namespace engine {
+namespace {
+
+std::optional<Key> KeyOf(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_q: return Key::Q;
+    case SDLK_w: return Key::W;
+    case SDLK_a: return Key::A;
+    case SDLK_s: return Key::S;
+    case SDLK_d: return Key::D;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_RETURN: return Key::Return;
+    case SDLK_ESCAPE: return Key::Escape;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+struct Window::Native {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  // SDL finger ids are large and arbitrary; the game sees small ones, the lowest free first.
+  std::map<SDL_FingerID, int> fingers;
+
+  ~Native() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  int FingerId(SDL_FingerID finger) {
+    if (const auto found = fingers.find(finger); found != fingers.end()) return found->second;
+    int id = Input::kMouseFinger + 1;
+    while (std::any_of(fingers.begin(), fingers.end(), [&](const auto& entry) { return entry.second == id; })) ++id;
+    fingers[finger] = id;
+    return id;
+  }
+
+  // Screen positions have their origin at the bottom left, in drawable pixels.
+  Vec2 FromWindow(int x, int y) const {
+    int w = 0, h = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    SDL_GL_GetDrawableSize(window, &dw, &dh);
+    const float sx = w > 0 ? static_cast<float>(dw) / static_cast<float>(w) : 1.0f;
+    const float sy = h > 0 ? static_cast<float>(dh) / static_cast<float>(h) : 1.0f;
+    return {static_cast<float>(x) * sx, static_cast<float>(dh) - static_cast<float>(y) * sy};
+  }
+
+  Vec2 FromNormalised(float x, float y) const {
+    int dw = 0, dh = 0;
+    SDL_GL_GetDrawableSize(window, &dw, &dh);
+    return {x * static_cast<float>(dw), (1.0f - y) * static_cast<float>(dh)};
+  }
+
+  void UpdateScreen() const {
+    int dw = 0, dh = 0;
+    SDL_GL_GetDrawableSize(window, &dw, &dh);
+    Screen::Resize(dw, dh);
+  }
+};
+
+Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>()), headless_(options.headless) {
+  if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  // Touches stay touches and the mouse stays the mouse; the game maps the mouse to a finger itself.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    native_.reset();
+    throw WindowError(std::string("cannot start the video system: ") + SDL_GetError());
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  native_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     options.width, options.height, flags);
+  if (!native_->window) throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
+  native_->context = SDL_GL_CreateContext(native_->window);
+  if (!native_->context)
+    throw WindowError(std::string("cannot make an OpenGL ES 3.0 context: ") + SDL_GetError());
+  if (SDL_GL_SetSwapInterval(options.vsync && !options.headless ? 1 : 0) != 0 && options.vsync && !options.headless)
+    Log::Warning(std::string("no vsync: ") + SDL_GetError());
+  native_->UpdateScreen();
+}
+
+Window::~Window() = default;
+
+WindowRequests Window::PollEvents() {
+  WindowRequests requests;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT: requests.quit = true; break;
+      case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+          case SDL_WINDOWEVENT_MINIMIZED:
+          case SDL_WINDOWEVENT_FOCUS_LOST: requests.pause = true; break;
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_FOCUS_GAINED: requests.resume = true; break;
+          default: break;
+        }
+        break;
+      case SDL_KEYDOWN:
+        if (const auto key = KeyOf(event.key.keysym.sym); key && !event.key.repeat) Input::KeyDown(*key);
+        break;
+      case SDL_KEYUP:
+        if (const auto key = KeyOf(event.key.keysym.sym)) Input::KeyUp(*key);
+        break;
+      case SDL_MOUSEMOTION: {
+        if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+        const Vec2 at = native_->FromWindow(event.motion.x, event.motion.y);
+        Input::MouseMove(at);
+        if (event.motion.state & SDL_BUTTON_LMASK) Input::FingerMove(Input::kMouseFinger, at);
+        break;
+      }
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+        const Vec2 at = native_->FromWindow(event.button.x, event.button.y);
+        Input::MouseMove(at);
+        if (event.type == SDL_MOUSEBUTTONDOWN)
+          Input::FingerDown(Input::kMouseFinger, at);
+        else
+          Input::FingerUp(Input::kMouseFinger, at);
+        break;
+      }
+      case SDL_FINGERDOWN:
+        Input::FingerDown(native_->FingerId(event.tfinger.fingerId), native_->FromNormalised(event.tfinger.x, event.tfinger.y));
+        break;
+      case SDL_FINGERMOTION:
+        Input::FingerMove(native_->FingerId(event.tfinger.fingerId), native_->FromNormalised(event.tfinger.x, event.tfinger.y));
+        break;
+      case SDL_FINGERUP:
+        Input::FingerUp(native_->FingerId(event.tfinger.fingerId), native_->FromNormalised(event.tfinger.x, event.tfinger.y));
+        native_->fingers.erase(event.tfinger.fingerId);
+        break;
+      default: break;
+    }
+  }
+  native_->UpdateScreen();
+  return requests;
+}
+
+void Window::SwapBuffers() { SDL_GL_SwapWindow(native_->window); }
+
+}  // namespace engine

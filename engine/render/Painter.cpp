@@ -1,0 +1,104 @@
+#include "engine/render/Painter.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/Shader.h"
+
+namespace engine {
+namespace {
+
+const char* kVertex = R"(#version 300 es
+uniform mat4 uProjection;
+in vec4 aPosition;
+in vec2 aUv;
+in vec4 aColor;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = uProjection * vec4(aPosition.xy, 0.0, 1.0);
+}
+)";
+
+const char* kFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uTexture;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = texture(uTexture, vUv) * vColor; }
+)";
+
+}  // namespace
+
+Painter::Painter() : shader_(std::make_unique<Shader>(kVertex, kFragment)) {
+  glGenVertexArrays(1, &vertexArray_);
+  glGenBuffers(1, &vertexBuffer_);
+  glGenBuffers(1, &indexBuffer_);
+  glBindVertexArray(vertexArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+  glBindVertexArray(0);
+}
+
+Painter::~Painter() {
+  glDeleteVertexArrays(1, &vertexArray_);
+  glDeleteBuffers(1, &vertexBuffer_);
+  glDeleteBuffers(1, &indexBuffer_);
+}
+
+void Painter::Begin(int width, int height) {
+  vertices_.clear();
+  indices_.clear();
+  texture_ = nullptr;
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  shader_->Use();
+  shader_->Set("uProjection", glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height)));
+  shader_->Set("uTexture", 0);
+}
+
+void Painter::Quad(Texture* texture, const std::array<Vec2, 4>& corners, Vec4 uv, Vec4 color) {
+  if (!texture) texture = Texture::White().get();
+  if (texture != texture_ || vertices_.size() + 4 > 65535) {
+    Flush();
+    texture_ = texture;
+  }
+  const auto base = static_cast<std::uint16_t>(vertices_.size());
+  vertices_.push_back({corners[0], {uv.x, uv.w}, color});
+  vertices_.push_back({corners[1], {uv.z, uv.w}, color});
+  vertices_.push_back({corners[2], {uv.z, uv.y}, color});
+  vertices_.push_back({corners[3], {uv.x, uv.y}, color});
+  for (std::uint16_t i : {0, 1, 2, 0, 2, 3}) indices_.push_back(static_cast<std::uint16_t>(base + i));
+}
+
+void Painter::Flush() {
+  if (indices_.empty() || !texture_) return;
+  glActiveTexture(GL_TEXTURE0);
+  texture_->Bind();
+  glBindVertexArray(vertexArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+               GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint16_t)),
+               indices_.data(), GL_STREAM_DRAW);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, nullptr);
+  vertices_.clear();
+  indices_.clear();
+}
+
+}  // namespace engine

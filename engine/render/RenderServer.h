@@ -1,0 +1,60 @@
+#pragma once
+// The render server: at the present step it draws every camera's view of the scene, then the
+// overlays (the UI), keeps a copy of the frame when asked, and shows it in the window.
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Server.h"
+#include "engine/render/DrawItem.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Screenshot.h"
+
+namespace engine {
+
+class Window;
+class Shader;
+class Camera;
+
+struct RenderOptions {
+  // Where to write a PNG of the last frame when the game quits; empty for none.
+  std::filesystem::path screenshot;
+  // Keep a copy of every frame for lastFrame() (costs a read-back per frame).
+  bool keepFrames = false;
+};
+
+class RenderServer final : public Server {
+ public:
+  static constexpr int kMaxLights = 8;
+
+  RenderServer(Window& window, RenderOptions options = {});
+  ~RenderServer() override;
+
+  void AddOverlay(Overlay& overlay) { overlays_.push_back(&overlay); }
+  void RemoveOverlay(Overlay& overlay) { std::erase(overlays_, &overlay); }
+  // The last presented frame, when frames are kept.
+  const Screenshot& lastFrame() const { return lastFrame_; }
+  // Draw calls of the last frame, for the curious and the benchmark.
+  int drawCalls() const { return drawCalls_; }
+
+  void Present() override;
+  void Shutdown() override;
+
+ private:
+  void DrawCamera(const Camera& camera, bool first);
+  void DrawItems(const Camera& camera, std::vector<DrawItem>& items);
+  void SetLights(Vec3 eye);
+  void ReadFrame();
+
+  Window& window_;
+  RenderOptions options_;
+  std::unique_ptr<Shader> lit_;
+  std::unique_ptr<Painter> painter_;
+  std::vector<Overlay*> overlays_;
+  std::vector<DrawItem> items_;
+  Screenshot lastFrame_;
+  int drawCalls_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+// A texture: RGBA8 pixels kept on the CPU, uploaded to the GPU when first drawn and again after
+// SetPixels. Made from a PNG file or from pixels that code computes.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class FilterMode : std::uint8_t { Point, Bilinear, Trilinear };
+enum class WrapMode : std::uint8_t { Repeat, Clamp };
+
+class Texture {
+ public:
+  FilterMode filter = FilterMode::Trilinear;
+  WrapMode wrap = WrapMode::Repeat;
+
+  // `rgba` holds width * height * 4 bytes, rows from the top.
+  Texture(int width, int height, std::vector<std::uint8_t> rgba);
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  // A PNG (or any image stb_image reads), or nullptr with an error line naming the file.
+  static std::shared_ptr<Texture> Load(const std::filesystem::path& path);
+  // A 1x1 white texture, what untextured materials sample.
+  static std::shared_ptr<Texture> White();
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+  void SetPixels(std::vector<std::uint8_t> rgba);
+  Vec4 GetPixel(int x, int y) const;
+
+  // The GL name, uploading first when needed; only the render server calls it.
+  std::uint32_t Bind();
+
+ private:
+  int width_;
+  int height_;
+  std::vector<std::uint8_t> pixels_;
+  std::uint32_t handle_ = 0;
+  std::uint32_t context_ = 0;
+  bool dirty_ = true;
+};
+
+}  // namespace engine

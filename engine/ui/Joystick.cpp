@@ -1,0 +1,93 @@
+#include "engine/ui/Joystick.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/platform/Input.h"
+
+namespace engine {
+namespace {
+
+std::vector<Joystick*>& registry() {
+  static std::vector<Joystick*> joysticks;
+  return joysticks;
+}
+
+Vec2 KeyboardInput() {
+  Vec2 v{0.0f};
+  if (Input::GetKey(Key::A) || Input::GetKey(Key::Left)) v.x -= 1.0f;
+  if (Input::GetKey(Key::D) || Input::GetKey(Key::Right)) v.x += 1.0f;
+  if (Input::GetKey(Key::S) || Input::GetKey(Key::Down)) v.y -= 1.0f;
+  if (Input::GetKey(Key::W) || Input::GetKey(Key::Up)) v.y += 1.0f;
+  return glm::length(v) > 1.0f ? glm::normalize(v) : v;
+}
+
+}  // namespace
+
+Joystick* Joystick::Find(std::string_view axisName) {
+  for (Joystick* joystick : registry())
+    if (joystick->axisName == axisName) return joystick;
+  return nullptr;
+}
+
+float Joystick::Horizontal(std::string_view axisName) {
+  const Joystick* joystick = Find(axisName);
+  return joystick ? joystick->horizontal() : 0.0f;
+}
+
+float Joystick::Vertical(std::string_view axisName) {
+  const Joystick* joystick = Find(axisName);
+  return joystick ? joystick->vertical() : 0.0f;
+}
+
+void Joystick::OnEnable() { registry().push_back(this); }
+
+void Joystick::OnDisable() {
+  std::erase(registry(), this);
+  finger_ = -1;
+  input_ = Vec2(0.0f);
+  Show();
+}
+
+void Joystick::OnPointerDown(const PointerEventData& data) {
+  finger_ = data.pointerId;
+  Follow(data.position);
+}
+
+void Joystick::OnDrag(const PointerEventData& data) {
+  if (data.pointerId == finger_) Follow(data.position);
+}
+
+void Joystick::OnPointerUp(const PointerEventData& data) {
+  if (data.pointerId != finger_) return;
+  finger_ = -1;
+  input_ = Vec2(0.0f);
+  Show();
+}
+
+void Joystick::OnUpdate() {
+  if (finger_ >= 0 || !keyboard) return;
+  input_ = KeyboardInput();
+  Show();
+}
+
+void Joystick::Follow(Vec2 screenPosition) {
+  const auto* pad = GetComponent<RectTransform>();
+  if (!pad) return;
+  const Rect rect = pad->ScreenRect().rect;
+  const float radius = std::max(std::min(rect.size().x, rect.size().y) * 0.5f, 1.0f);
+  Vec2 v = (screenPosition - rect.center()) / radius;
+  if (glm::length(v) > 1.0f) v = glm::normalize(v);
+  input_ = v;
+  Show();
+}
+
+void Joystick::Show() {
+  RectTransform* knob = handle.get();
+  const auto* pad = GetComponent<RectTransform>();
+  if (!knob || !pad) return;
+  const float radius = std::min(pad->sizeDelta.x, pad->sizeDelta.y) * 0.5f;
+  knob->anchoredPosition(input_ * radius * handleTravel);
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// A UI text: a string in a font at a size (canvas units), coloured, aligned in its rectangle
+// and wrapped at word boundaries to its width. "\n" breaks a line.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Font.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+enum class TextAnchor : std::uint8_t {
+  UpperLeft, UpperCenter, UpperRight,
+  MiddleLeft, MiddleCenter, MiddleRight,
+  LowerLeft, LowerCenter, LowerRight,
+};
+
+class Text : public Graphic {
+ public:
+  std::string text;
+  std::shared_ptr<Font> font;  // DejaVu Sans when empty
+  float fontSize = 28.0f;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  bool wrap = true;
+  float lineSpacing = 1.0f;
+
+  Text() { raycastTarget = false; }
+
+  void Paint(Painter& painter, const ScreenLayout& layout) override;
+  // The lines the text breaks into at a width in pixels and a pixel size.
+  const std::vector<std::u32string>& Lines(float width, int pixelSize);
+
+ private:
+  std::string laidOutText_;
+  float laidOutWidth_ = -1.0f;
+  int laidOutSize_ = 0;
+  std::vector<std::u32string> lines_;
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#include "engine/ui/UIServer.h"
+
+#include "engine/render/RenderServer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+UIServer::UIServer(RenderServer* render) : render_(render) {
+  if (render_) render_->AddOverlay(*this);
+}
+
+UIServer::~UIServer() {
+  if (render_) render_->RemoveOverlay(*this);
+}
+
+void UIServer::ReadInput() {
+  if (EventSystem* events = EventSystem::current()) events->Process();
+}
+
+void UIServer::Paint(Painter& painter) {
+  for (const Canvas* canvas : Canvas::ordered())
+    canvas->Visit([&](Graphic& graphic, const ScreenLayout& layout) {
+      if (graphic.color.a * graphic.tint.a > 0.0f) graphic.Paint(painter, layout);
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+// The UI server: at the input step the event system dispatches this frame's pointer events; at
+// the present step, as an overlay of the render server, the canvases paint over the scene.
+
+#include "engine/core/Server.h"
+#include "engine/render/Painter.h"
+
+namespace engine {
+
+class RenderServer;
+
+class UIServer final : public Server, public Overlay {
+ public:
+  // Without a render server the UI works (hit tests, events) but is not drawn.
+  explicit UIServer(RenderServer* render = nullptr);
+  ~UIServer() override;
+
+  void ReadInput() override;
+  void Paint(Painter& painter) override;
+
+ private:
+  RenderServer* render_;
+};
+
+}  // namespace engine
