@@ -99,8 +99,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
       if (i + 1 >= arguments.size()) return {std::nullopt, word + " needs " + spec->argument};
       value = arguments[++i];
     }
-    if (!spec->apply(options, value))
-      return {std::nullopt, "bad value '" + value + "' for " + word};
+    if (!spec->apply(options, value)) return {std::nullopt, "bad value '" + value + "' for " + word};
   }
   return {options, {}};
 }

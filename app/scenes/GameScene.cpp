@@ -43,7 +43,8 @@ void Prepare() {
   const Painter painters[] = {RoomTextures::Floorboards, RoomTextures::Wallpaper, RoomTextures::Panelling,
                               RoomTextures::Plaster, RoomTextures::DarkWood};
   for (std::size_t i = 0; i < std::size(painters); ++i)
-    if (!engine::Assets::Get<Texture>(kTextureNames[i])) engine::Assets::Register<Texture>(kTextureNames[i], painters[i]());
+    if (!engine::Assets::Get<Texture>(kTextureNames[i]))
+      engine::Assets::Register<Texture>(kTextureNames[i], painters[i]());
 }
 
 struct Palette {
@@ -128,8 +129,8 @@ void BuildShell(const Palette& p) {
   const float doorLeft = kDoorX - kDoorWidth * 0.5f, doorRight = kDoorX + kDoorWidth * 0.5f;
   Wall(room, "Wall North", {-kHalfWidth, 0, kHalfDepth}, {doorLeft, 0, kHalfDepth}, {0, 0, -1}, 0, kHeight, p);
   Wall(room, "Wall North Right", {doorRight, 0, kHalfDepth}, {kHalfWidth, 0, kHalfDepth}, {0, 0, -1}, 0, kHeight, p);
-  Wall(room, "Wall Over Door", {doorLeft, 0, kHalfDepth}, {doorRight, 0, kHalfDepth}, {0, 0, -1}, kDoorHeight,
-       kHeight, p);
+  Wall(room, "Wall Over Door", {doorLeft, 0, kHalfDepth}, {doorRight, 0, kHalfDepth}, {0, 0, -1}, kDoorHeight, kHeight,
+       p);
 }
 
 // The doorway: a frame, the door standing ajar into the room, and a corridor fading into the dark.
@@ -193,14 +194,14 @@ void BuildFurniture(const Palette& p) {
   Box(&chair, "Seat", {0.45f, 0.05f, 0.45f}, p.wood, {0.0f, 0.46f, 0.0f});
   Box(&chair, "Back", {0.45f, 0.5f, 0.04f}, p.wood, {0.0f, 0.75f, 0.21f}, {-6.0f, 0.0f, 0.0f});
   for (int i = 0; i < 4; ++i)
-    Box(&chair, "Leg", {0.04f, 0.44f, 0.04f}, p.trim,
-        {(i % 2 ? 0.19f : -0.19f), 0.22f, (i / 2 ? 0.19f : -0.19f)});
+    Box(&chair, "Leg", {0.04f, 0.44f, 0.04f}, p.trim, {(i % 2 ? 0.19f : -0.19f), 0.22f, (i / 2 ? 0.19f : -0.19f)});
 
   // A dark picture on the west wall and a cold lamp hanging from the ceiling.
-  SceneObject& picture = Box(nullptr, "Picture Frame", {0.04f, 0.7f, 0.55f}, p.trim, {-kHalfWidth + 0.03f, 1.65f, 0.4f});
+  SceneObject& picture =
+      Box(nullptr, "Picture Frame", {0.04f, 0.7f, 0.55f}, p.trim, {-kHalfWidth + 0.03f, 1.65f, 0.4f});
   Box(&picture, "Canvas", {0.01f, 0.58f, 0.43f}, Material::Make(Vec4(0.1f, 0.09f, 0.07f, 1.0f)), {0.02f, 0.0f, 0.0f});
-  SceneObject& lamp = Solid(nullptr, "Lamp Cord", Primitives::Cylinder(0.006f, 0.7f, 6), p.darkness,
-                            {0.3f, kHeight - 0.35f, 0.4f});
+  SceneObject& lamp =
+      Solid(nullptr, "Lamp Cord", Primitives::Cylinder(0.006f, 0.7f, 6), p.darkness, {0.3f, kHeight - 0.35f, 0.4f});
   Solid(&lamp, "Shade", Primitives::Cylinder(0.2f, 0.16f, 24), p.brass, {0.0f, -0.42f, 0.0f});
   Solid(&lamp, "Bulb", Primitives::Sphere(0.05f, 12, 8), Material::Make(Vec4(0.3f, 0.3f, 0.28f, 1.0f)),
         {0.0f, -0.52f, 0.0f});
@@ -257,8 +258,6 @@ void Build() {
 
 }  // namespace
 
-engine::SceneDefinition GameScene() {
-  return {.name = "Game", .buildIndex = 1, .prepare = Prepare, .build = Build};
-}
+engine::SceneDefinition GameScene() { return {.name = "Game", .buildIndex = 1, .prepare = Prepare, .build = Build}; }
 
 }  // namespace app::scenes

@@ -92,7 +92,8 @@ std::shared_ptr<engine::Texture> RoomTextures::Wallpaper() {
     const float stripe = std::fmod(u * 8.0f, 1.0f);
     const Vec3 base(0.36f, 0.38f, 0.30f);
     Vec3 c = stripe < 0.12f ? base * 0.8f : base;
-    const float mu = std::fmod(u * 8.0f, 1.0f) - 0.56f, mv = std::fmod(v * 6.0f + (std::fmod(u * 4.0f, 1.0f) < 0.5f ? 0.5f : 0.0f), 1.0f) - 0.5f;
+    const float mu = std::fmod(u * 8.0f, 1.0f) - 0.56f,
+                mv = std::fmod(v * 6.0f + (std::fmod(u * 4.0f, 1.0f) < 0.5f ? 0.5f : 0.0f), 1.0f) - 0.5f;
     const float leaf = std::abs(mu) * 2.2f + std::abs(mv) * 1.4f;
     if (leaf < 0.32f) c = glm::mix(c, Vec3(0.50f, 0.46f, 0.32f), 0.6f * (1.0f - leaf / 0.32f));
     const float stain = Fractal(u, v, 3, 40);
@@ -129,9 +130,7 @@ std::shared_ptr<engine::Texture> RoomTextures::Plaster() {
 }
 
 std::shared_ptr<engine::Texture> RoomTextures::DarkWood() {
-  return Paint([](float u, float v) {
-    return Vec3(0.22f, 0.12f, 0.06f) * (0.65f + 0.6f * Grain(u, v, 50));
-  });
+  return Paint([](float u, float v) { return Vec3(0.22f, 0.12f, 0.06f) * (0.65f + 0.6f * Grain(u, v, 50)); });
 }
 
 }  // namespace app::scenes

@@ -51,8 +51,6 @@ void Build() {
 
 }  // namespace
 
-engine::SceneDefinition StartupScene() {
-  return {.name = "Startup", .buildIndex = 0, .prepare = {}, .build = Build};
-}
+engine::SceneDefinition StartupScene() { return {.name = "Startup", .buildIndex = 0, .prepare = {}, .build = Build}; }
 
 }  // namespace app::scenes

@@ -10,8 +10,8 @@ Vec3 AnimationTrack::Evaluate(float time) const {
   if (keys.empty()) return Vec3(0.0f);
   if (time <= keys.front().time) return keys.front().value;
   if (time >= keys.back().time) return keys.back().value;
-  const auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                     [](float t, const Keyframe& key) { return t < key.time; });
+  const auto next =
+      std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& key) { return t < key.time; });
   const auto previous = next - 1;
   const float span = next->time - previous->time;
   const float f = span > 0.0f ? (time - previous->time) / span : 1.0f;

@@ -7,9 +7,9 @@
 
 #include <functional>
 #include <map>
-#include <typeinfo>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {

@@ -19,9 +19,9 @@ struct AnimatorState {
 };
 
 struct AnimatorTransition {
-  std::string from;     // empty: any state
+  std::string from;  // empty: any state
   std::string to;
-  std::string trigger;  // empty: no trigger needed
+  std::string trigger;     // empty: no trigger needed
   float exitTime = -1.0f;  // below 0: no exit time needed
 };
 

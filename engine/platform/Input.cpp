@@ -77,9 +77,7 @@ bool Apply(const RawEvent& event) {
       if (s.held[Index(event.key)]) s.released[Index(event.key)] = true;
       s.held[Index(event.key)] = false;
       return true;
-    case RawKind::Mouse:
-      s.mouse = event.position;
-      return true;
+    case RawKind::Mouse: s.mouse = event.position; return true;
   }
   return true;
 }
@@ -108,9 +106,8 @@ void Input::MouseMove(Vec2 position) { Queue({RawKind::Mouse, 0, position}); }
 
 void Input::Update() {
   State& s = state();
-  std::erase_if(s.touches, [](const Touch& t) {
-    return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled;
-  });
+  std::erase_if(s.touches,
+                [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled; });
   for (Touch& touch : s.touches) {
     touch.phase = TouchPhase::Stationary;
     touch.deltaPosition = Vec2(0.0f);
@@ -124,7 +121,8 @@ void Input::Update() {
   for (const RawEvent& event : events) {
     const bool fingerEvent = event.kind <= RawKind::Cancel;
     // Once one event of a finger waits, the later ones wait behind it, so their order holds.
-    if (fingerEvent && std::find(deferredFingers.begin(), deferredFingers.end(), event.finger) != deferredFingers.end()) {
+    if (fingerEvent &&
+        std::find(deferredFingers.begin(), deferredFingers.end(), event.finger) != deferredFingers.end()) {
       s.queue.push_back(event);
       continue;
     }

@@ -95,8 +95,7 @@ Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(
                                      options.width, options.height, flags);
   if (!native_->window) throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
   native_->context = SDL_GL_CreateContext(native_->window);
-  if (!native_->context)
-    throw WindowError(std::string("cannot make an OpenGL ES 3.0 context: ") + SDL_GetError());
+  if (!native_->context) throw WindowError(std::string("cannot make an OpenGL ES 3.0 context: ") + SDL_GetError());
   if (SDL_GL_SetSwapInterval(options.vsync && !options.headless ? 1 : 0) != 0 && options.vsync && !options.headless)
     Log::Warning(std::string("no vsync: ") + SDL_GetError());
   native_->UpdateScreen();
@@ -144,13 +143,16 @@ WindowRequests Window::PollEvents() {
         break;
       }
       case SDL_FINGERDOWN:
-        Input::FingerDown(native_->FingerId(event.tfinger.fingerId), native_->FromNormalised(event.tfinger.x, event.tfinger.y));
+        Input::FingerDown(native_->FingerId(event.tfinger.fingerId),
+                          native_->FromNormalised(event.tfinger.x, event.tfinger.y));
         break;
       case SDL_FINGERMOTION:
-        Input::FingerMove(native_->FingerId(event.tfinger.fingerId), native_->FromNormalised(event.tfinger.x, event.tfinger.y));
+        Input::FingerMove(native_->FingerId(event.tfinger.fingerId),
+                          native_->FromNormalised(event.tfinger.x, event.tfinger.y));
         break;
       case SDL_FINGERUP:
-        Input::FingerUp(native_->FingerId(event.tfinger.fingerId), native_->FromNormalised(event.tfinger.x, event.tfinger.y));
+        Input::FingerUp(native_->FingerId(event.tfinger.fingerId),
+                        native_->FromNormalised(event.tfinger.x, event.tfinger.y));
         native_->fingers.erase(event.tfinger.fingerId);
         break;
       default: break;

@@ -17,7 +17,7 @@ class Camera : public Component {
   bool orthographic = false;
   float orthographicSize = 5.0f;  // half the view's height in world units
   Vec4 backgroundColor{0.0f, 0.0f, 0.0f, 1.0f};
-  bool clearColor = true;         // false: draws over what earlier cameras drew
+  bool clearColor = true;  // false: draws over what earlier cameras drew
   int depth = 0;
 
   // Width over height of the screen.

@@ -15,8 +15,8 @@ struct DrawItem {
   Mesh* mesh = nullptr;
   SubMesh range;
   const Material* material = nullptr;
-  Texture* texture = nullptr;  // the material's main texture unless a renderer overrides it
-  Vec4 color{1.0f};            // the material's colour times the renderer's tint
+  Texture* texture = nullptr;                     // the material's main texture unless a renderer overrides it
+  Vec4 color{1.0f};                               // the material's colour times the renderer's tint
   Vec4 textureTransform{1.0f, 1.0f, 0.0f, 0.0f};  // scale xy, offset zw
   Mat4 model{1.0f};
 };

@@ -17,8 +17,8 @@ class Light : public Component {
   LightType type = LightType::Point;
   Vec3 color{1.0f};
   float intensity = 1.0f;
-  float range = 10.0f;     // no light beyond this distance
-  float spotAngle = 60.0f; // full cone angle in degrees, for spot lights
+  float range = 10.0f;      // no light beyond this distance
+  float spotAngle = 60.0f;  // full cone angle in degrees, for spot lights
 
   // Enabled lights on active objects.
   static const std::vector<Light*>& all();

@@ -9,7 +9,8 @@ void LineRenderer::Draw(const DrawContext& context) {
   world_.clear();
   for (const Vec3& p : positions) world_.push_back(useWorldSpace ? p : transform().TransformPoint(p));
   BuildStrip(ribbon_, world_, style, context.cameraPosition);
-  if (!ribbon_.indices.empty()) context.Add(ribbon_, materials.empty() ? UnlitMaterials::Blended() : materials, Mat4(1.0f));
+  if (!ribbon_.indices.empty())
+    context.Add(ribbon_, materials.empty() ? UnlitMaterials::Blended() : materials, Mat4(1.0f));
 }
 
 }  // namespace engine

@@ -16,10 +16,10 @@ struct Material {
   std::shared_ptr<Texture> mainTexture;  // white when empty
   Vec2 mainTextureScale{1.0f};           // tiling
   Vec2 mainTextureOffset{0.0f};
-  Vec3 emission{0.0f};                   // light of its own, added after lighting
-  float smoothness = 0.2f;               // strength of the highlights of lights
+  Vec3 emission{0.0f};      // light of its own, added after lighting
+  float smoothness = 0.2f;  // strength of the highlights of lights
   bool lit = true;
-  bool transparent = false;              // drawn after the opaque ones, blended, back to front
+  bool transparent = false;  // drawn after the opaque ones, blended, back to front
   bool doubleSided = false;
 
   static std::shared_ptr<Material> Make(Vec4 color, std::shared_ptr<Texture> texture = nullptr) {

@@ -122,8 +122,9 @@ std::shared_ptr<Mesh> Primitives::Sphere(float radius, int segments, int rings) 
   // Triangles next to a pole may have been wound from a zero-area corner; rewind from the pole.
   for (std::size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
     Vertex& a = mesh->vertices[mesh->indices[i]];
-    const Vec3 centre = (a.position + mesh->vertices[mesh->indices[i + 1]].position +
-                         mesh->vertices[mesh->indices[i + 2]].position) / 3.0f;
+    const Vec3 centre =
+        (a.position + mesh->vertices[mesh->indices[i + 1]].position + mesh->vertices[mesh->indices[i + 2]].position) /
+        3.0f;
     const Vec3 face = glm::cross(mesh->vertices[mesh->indices[i + 1]].position - a.position,
                                  mesh->vertices[mesh->indices[i + 2]].position - a.position);
     if (glm::dot(face, centre) < 0.0f) std::swap(mesh->indices[i + 1], mesh->indices[i + 2]);
@@ -163,9 +164,7 @@ std::shared_ptr<Mesh> Primitives::Cylinder(float radius, float height, int segme
   auto mesh = std::make_shared<Mesh>();
   mesh->name = "Cylinder";
   const float half = height * 0.5f;
-  Lathe(*mesh, segments, 1, kTau * radius, [&](int row) {
-    return std::tuple{radius, row == 0 ? -half : half, 0.0f};
-  });
+  Lathe(*mesh, segments, 1, kTau * radius, [&](int row) { return std::tuple{radius, row == 0 ? -half : half, 0.0f}; });
   Disc(*mesh, radius, half, {0, 1, 0}, segments);
   Disc(*mesh, radius, -half, {0, -1, 0}, segments);
   return mesh;

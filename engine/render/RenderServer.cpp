@@ -123,7 +123,8 @@ void RenderServer::Present() {
   drawCalls_ = 0;
   glViewport(0, 0, Screen::width(), Screen::height());
   std::vector<Camera*> cameras = Camera::all();
-  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   if (cameras.empty()) {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -195,8 +196,8 @@ void RenderServer::DrawItems(const Camera& camera, std::vector<DrawItem>& items)
   lit_->Set("uFog", Vec4(RenderSettings::fog ? 1.0f : 0.0f, RenderSettings::fogStartDistance,
                          RenderSettings::fogEndDistance, 0.0f));
   lit_->Set("uFogColor", RenderSettings::fogColor);
-  lit_->Set("uVignette", Vec3(RenderSettings::vignette, static_cast<float>(Screen::width()),
-                              static_cast<float>(Screen::height())));
+  lit_->Set("uVignette",
+            Vec3(RenderSettings::vignette, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())));
   lit_->Set("uTexture", 0);
   SetLights(eye);
 

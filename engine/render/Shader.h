@@ -19,7 +19,7 @@ class Shader {
 
   void Use() const;
   int Location(const char* name);
-  void Set(const char* name, int value) ;
+  void Set(const char* name, int value);
   void Set(const char* name, float value);
   void Set(const char* name, Vec2 value);
   void Set(const char* name, Vec3 value);

@@ -39,7 +39,8 @@ void TrailRenderer::Draw(const DrawContext& context) {
   line_.clear();
   for (int i = 0; i < positionCount(); ++i) line_.push_back(GetPosition(i));
   BuildStrip(ribbon_, line_, style, context.cameraPosition);
-  if (!ribbon_.indices.empty()) context.Add(ribbon_, materials.empty() ? UnlitMaterials::Blended() : materials, Mat4(1.0f));
+  if (!ribbon_.indices.empty())
+    context.Add(ribbon_, materials.empty() ? UnlitMaterials::Blended() : materials, Mat4(1.0f));
 }
 
 }  // namespace engine

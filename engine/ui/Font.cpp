@@ -129,7 +129,8 @@ const Glyph& Font::GetGlyph(char32_t codePoint, int pixelSize) {
 Texture& Font::Atlas(int pixelSize) { return *SizeOf(pixelSize).atlas; }
 
 float Font::Kerning(char32_t left, char32_t right, int pixelSize) const {
-  return static_cast<float>(stbtt_GetCodepointKernAdvance(&face_->info, static_cast<int>(left), static_cast<int>(right))) *
+  return static_cast<float>(
+             stbtt_GetCodepointKernAdvance(&face_->info, static_cast<int>(left), static_cast<int>(right))) *
          stbtt_ScaleForPixelHeight(&face_->info, static_cast<float>(pixelSize));
 }
 

@@ -18,7 +18,7 @@ namespace engine {
 struct Glyph {
   Vec2 min{0.0f};  // quad corners relative to the pen on the baseline, y up
   Vec2 max{0.0f};
-  Vec4 uv{0.0f};   // min u, min v (top), max u, max v
+  Vec4 uv{0.0f};  // min u, min v (top), max u, max v
   float advance = 0.0f;
 };
 

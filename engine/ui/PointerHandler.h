@@ -7,9 +7,9 @@
 namespace engine {
 
 struct PointerEventData {
-  int pointerId = 0;       // the finger; the mouse is engine::Input::kMouseFinger
-  Vec2 position{0.0f};     // screen pixels, origin bottom left
-  Vec2 delta{0.0f};        // movement since the last frame
+  int pointerId = 0;    // the finger; the mouse is engine::Input::kMouseFinger
+  Vec2 position{0.0f};  // screen pixels, origin bottom left
+  Vec2 delta{0.0f};     // movement since the last frame
   Vec2 pressPosition{0.0f};
 };
 
