@@ -1,0 +1,93 @@
+#include "framework/persistence/Device.h"
+
+#include <stdexcept>
+
+#include "engine/core/App.h"
+
+namespace Pelk {
+namespace {
+
+struct Flag {
+  LogType flag;
+  std::string_view name;
+};
+constexpr Flag kLogFlags[] = {{LogType::Info, "Info"}, {LogType::Error, "Error"}};
+
+constexpr std::string_view kSaveEvents[] = {"OnQuit", "OnPause"};
+
+// Characters, not bytes: the key settings are typed as text.
+std::size_t CodePoints(std::string_view utf8) {
+  std::size_t count = 0;
+  for (const char c : utf8)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+  return count;
+}
+
+}  // namespace
+
+std::string name(LogType value) {
+  std::string text;
+  for (const Flag& flag : kLogFlags) {
+    if (!HasFlag(value, flag.flag)) continue;
+    if (!text.empty()) text += ", ";
+    text += flag.name;
+  }
+  return text.empty() ? "None" : text;
+}
+
+std::string_view name(SaveEvent value) {
+  const auto index = static_cast<std::size_t>(value);
+  return index < std::size(kSaveEvents) ? kSaveEvents[index] : "?";
+}
+
+std::string Device::filePath(std::string_view fileName) const {
+  return (engine::App::dataFolder() / fileName).string();
+}
+
+Device& Device::settings() {
+  Device* device = instance();
+  if (!device) throw engine::NullReference("no settings asset " + resourceName());
+  return *device;
+}
+
+std::vector<std::string> Device::Validate() const {
+  std::vector<std::string> problems;
+  if (CodePoints(passwordHash) != passwordHashSize)
+    problems.push_back("Password hash size must equal " + std::to_string(passwordHashSize));
+  if (CodePoints(saltKey) != saltKeySize) problems.push_back("Salt key size must equal " + std::to_string(saltKeySize));
+  if (CodePoints(viKey) != viKeySize) problems.push_back("VI key size must equal " + std::to_string(viKeySize));
+  // Record files sit directly in the data folder.
+  if (fileType.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos)
+    problems.push_back("fileType must not hold a path separator");
+  return problems;
+}
+
+void from_json(const engine::Json& json, Device& device) {
+  if (json.contains("logType")) {
+    device.logType = LogType{};
+    for (const engine::Json& item : json.at("logType")) {
+      const auto text = item.get<std::string>();
+      const Flag* found = nullptr;
+      for (const Flag& flag : kLogFlags)
+        if (flag.name == text) found = &flag;
+      if (!found) throw std::invalid_argument("logType: unknown flag \"" + text + "\" (expected Info or Error)");
+      device.logType = device.logType | found->flag;
+    }
+  }
+  if (json.contains("saveEvent")) {
+    const auto text = json.at("saveEvent").get<std::string>();
+    bool known = false;
+    for (std::size_t i = 0; i < std::size(kSaveEvents); ++i)
+      if (kSaveEvents[i] == text) {
+        device.saveEvent = static_cast<SaveEvent>(i);
+        known = true;
+      }
+    if (!known) throw std::invalid_argument("saveEvent: unknown value \"" + text + "\" (expected OnQuit or OnPause)");
+  }
+  device.fileType = json.value("fileType", device.fileType);
+  device.passwordHash = json.value("passwordHash", device.passwordHash);
+  device.saltKey = json.value("saltKey", device.saltKey);
+  device.viKey = json.value("viKey", device.viKey);
+}
+
+}  // namespace Pelk

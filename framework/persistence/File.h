@@ -1,0 +1,113 @@
+#pragma once
+// The record store's file operations. A record file sits directly in the data folder, named
+// "(" + the record's fullName + ")" + fileName + fileType, and holds the Base64 text of the
+// encrypted JSON of the record, wrapped as a SerializedString.
+//
+// Saves never leave a partial file: the new content goes to a temporary file beside the old
+// one (named "." + file name + ".tmp", which never counts as a record), is flushed to the disk
+// and renamed over the old file. A file that cannot be written is logged and the record stays
+// as it is in memory.
+
+#include <concepts>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "framework/core/String.h"
+#include "framework/persistence/Device.h"
+#include "framework/persistence/FileDelegate.h"
+#include "framework/persistence/ISerializable.h"
+#include "framework/persistence/RecordJson.h"
+
+namespace Pelk {
+
+template <class T>
+concept Record = std::derived_from<T, ISerializable> && std::default_initializable<T> && requires(Json json, T record) {
+  { T::fullName } -> std::convertible_to<std::string_view>;
+  to_json(json, record);
+  from_json(json, record);
+};
+
+class File {
+ public:
+  // The record read from its file, or with its defaults, which are written to a new file when
+  // there is none or the old one is damaged. The first open of a path subscribes the record to
+  // be saved at quit, and also on pause when saveEvent is OnPause; a later open of the same path
+  // returns a separate record that is not saved.
+  template <Record T>
+  static std::shared_ptr<T> Open(std::string_view fileName);
+
+  // Writes `file` to its path now.
+  template <Record T>
+  static void Save(const T& file);
+
+  // The JSON text in the record file at `path`; throws, with the reason, when the file cannot
+  // be read or is not a record file made with this key material.
+  static std::string ReadJson(const std::string& path);
+
+  // Whether `fileName` names a record file: "(" + full name + ")" + ... + fileType.
+  static bool IsRecordName(std::string_view fileName, std::string_view fileType);
+
+  // The compact JSON text of a record, as it is saved.
+  template <Record T>
+  static std::string JsonText(const T& record) {
+    return Json(record).dump(-1, ' ', false, Json::error_handler_t::replace);
+  }
+
+ private:
+  // Runs `work` on a new thread and waits for it; what it throws is thrown here.
+  static void OnWorker(const std::function<void()>& work);
+  // Hands the file's JSON to `read`; a missing file, or one that fails to read, gets `defaults`.
+  static void Load(const std::string& path, const std::function<void(const std::string&)>& read,
+                   const std::string& defaults);
+  static void Write(const std::string& path, std::string_view json);
+  static void LogSave(std::string_view hook, const std::string& path);
+};
+
+template <Record T>
+std::shared_ptr<T> File::Open(std::string_view fileName) {
+  const Device& device = Device::settings();
+  const std::string path =
+      device.filePath(String::insert(T::fullName, "(", ")") + std::string(fileName) + device.fileType);
+  auto out = std::make_shared<T>();
+  Scripton<FileDelegate>::Init();
+  FileDelegate& relay = FileDelegate::instance();
+
+  OnWorker([&] {
+    const auto read = [&](const std::string& json) {
+      T loaded;
+      from_json(Json::parse(json), loaded);
+      *out = std::move(loaded);
+    };
+    Load(path, read, JsonText(*out));
+    out->path(path);
+    if (relay.IsOpened(path)) return;
+    relay.openedFiles.push_back({path, JsonText(*out)});
+    relay.onQuit.Subscribe([out] {
+      OnWorker([&] {
+        LogSave("OnQuit", out->path());
+        Save(*out);
+      });
+    });
+    if (device.saveEvent == SaveEvent::OnPause)
+      relay.onPause.Subscribe([out](bool status) {
+        OnWorker([&] {
+          if (!status) return;
+          LogSave("OnPause(bool)", out->path());
+          Save(*out);
+        });
+      });
+  });
+
+  if (HasFlag(device.logType, LogType::Info)) engine::Log::Info("File Openned.\n" + path);
+  return out;
+}
+
+template <Record T>
+void File::Save(const T& file) {
+  OnWorker([&] { Write(file.path(), JsonText(file)); });
+}
+
+}  // namespace Pelk

@@ -1,0 +1,232 @@
+// The record store: record files, their exact bytes, damaged files, and saving on pause and quit.
+#include "framework/persistence/File.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Objects.h"
+#include "framework/persistence/Cryptography.h"
+#include "framework/persistence/FileDelegate.h"
+#include "framework/persistence/SerializedString.h"
+#include "support/RecordStoreFixture.h"
+
+namespace {
+
+using Data = Calculator::Data;
+using engine::LogLevel;
+
+constexpr const char* kFile = "(Calculator+Data).ea";
+constexpr const char* kDefaults = R"({"level":0,"book":1,"lastSafeZone":0})";
+
+class RecordStore : public testsupport::RecordStoreFixture {
+ protected:
+  std::string Bytes() const { return testsupport::ReadFileBytes(RecordPath(kFile)); }
+  void Plant(std::string_view bytes) const { testsupport::WriteFileBytes(RecordPath(kFile), bytes); }
+  static std::string FileOf(std::string_view json) {
+    return Pelk::SerializedString::Write(Pelk::Cryptography::Encrypt(json));
+  }
+};
+
+TEST_F(RecordStore, TheFirstAccessWritesTheDefaultsToTheRecordsFile) {
+  Data& data = Data::instance();
+  EXPECT_EQ(data.level, 0);
+  EXPECT_EQ(data.book, 1);
+  EXPECT_EQ(data.path(), RecordPath(kFile).string());
+  EXPECT_EQ(SavedJson(kFile), kDefaults);
+  EXPECT_EQ(&Data::instance(), &data);
+  EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
+  EXPECT_EQ(log_.Count(std::string("File Openned.\n") + data.path()), 1u);
+}
+
+TEST_F(RecordStore, TheFirstOpenMakesTheHiddenRelayOnceAndSaysSo) {
+  Data::instance();
+  Pelk::File::Open<Data>("second");
+  EXPECT_NE(engine::FindByName("----------FileDelegate----------"), nullptr);
+  EXPECT_EQ(log_.Count("----------FileDelegate---------- Initialized."), 1u);
+}
+
+TEST_F(RecordStore, ReadsAndWritesTheBytesOfTheIndependentTool) {
+  const std::string fixture = testsupport::ReadFileBytes(FixtureFolder() / kFile);
+  Plant(fixture);
+  Data& data = Data::instance();
+  EXPECT_EQ(data.level, 3);
+  EXPECT_EQ(data.book, 5);
+  EXPECT_EQ(data.lastSafeZone, 2);
+
+  std::filesystem::remove(RecordPath(kFile));
+  Data::Save();
+  EXPECT_EQ(Bytes(), fixture);
+}
+
+TEST_F(RecordStore, ADamagedFileGivesTheDefaultsOneErrorLineAndANewFile) {
+  std::string random(200, '\0');
+  for (std::size_t i = 0; i < random.size(); ++i) random[i] = char(i * 73 + 11);
+  const std::string good = FileOf(R"({"level":4,"book":6,"lastSafeZone":1})");
+  const std::pair<const char*, std::string> cases[] = {
+      {"plain JSON", R"({"level":4,"book":6,"lastSafeZone":1})"},
+      {"random bytes", random},
+      {"empty", ""},
+      {"cut short", good.substr(0, good.size() - 10)},
+      {"not Base64", Pelk::SerializedString::Write("this is not base64!!")},
+      {"not whole blocks", Pelk::SerializedString::Write("AAAA")},
+      {"not JSON", FileOf("level four")},
+      {"not an object", FileOf("[4,6,1]")},
+      {"a field of another type", FileOf(R"({"level":"four"})")},
+      {"a number too large", FileOf(R"({"level":4294967296})")},
+      {"a huge number", FileOf(R"({"level":1e20})")},
+      {"a fraction for a whole number", FileOf(R"({"level":1.5})")},
+  };
+  for (const auto& [what, bytes] : cases) {
+    SCOPED_TRACE(what);
+    testsupport::ForgetRecords();
+    Plant(bytes);
+    log_.Clear();
+    const Data& data = Data::instance();
+    EXPECT_EQ(data.level, 0);
+    EXPECT_EQ(data.book, 1);
+    ASSERT_EQ(log_.Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(log_.Contains("Can't deserialize, file format not found.\nAttemping create another file. \n"));
+    EXPECT_EQ(SavedJson(kFile), kDefaults);
+  }
+}
+
+TEST_F(RecordStore, AFileWrittenWithOtherKeyMaterialIsReplacedByTheDefaults) {
+  Plant(FileOf(R"({"level":4,"book":6,"lastSafeZone":1})"));
+  engine::Json device = testsupport::GameDeviceJson();
+  device["passwordHash"] = "someone else's key!!";
+  assets_.Write("resources/Device.json", device.dump());
+  testsupport::ForgetRecords();
+  EXPECT_EQ(Data::instance().level, 0);
+  EXPECT_EQ(log_.Count(LogLevel::Error), 1u);
+}
+
+TEST_F(RecordStore, FieldsTheFileLacksKeepTheirDefaultsAndUnknownOnesAreIgnored) {
+  Plant(FileOf(R"({"level":7,"coins":12})"));
+  const Data& data = Data::instance();
+  EXPECT_EQ(data.level, 7);
+  EXPECT_EQ(data.book, 1);
+  EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
+}
+
+TEST_F(RecordStore, QuitSavesWhateverTheSaveEvent) {
+  UseDevice({}, "OnQuit");
+  Data::instance().level = 5;
+  engine().Quit();
+  EXPECT_EQ(SavedJson(kFile), R"({"level":5,"book":1,"lastSafeZone":0})");
+}
+
+TEST_F(RecordStore, GoingToTheBackgroundSavesNothingWithOnQuit) {
+  UseDevice({}, "OnQuit");
+  Data::instance().level = 5;
+  engine().Pause(true);
+  EXPECT_EQ(SavedJson(kFile), kDefaults);
+}
+
+TEST_F(RecordStore, WithOnPauseGoingToTheBackgroundSavesAndComingBackDoesNot) {
+  UseDevice({}, "OnPause");
+  Data::instance().level = 5;
+  engine().Pause(true);
+  EXPECT_EQ(SavedJson(kFile), R"({"level":5,"book":1,"lastSafeZone":0})");
+  Data::instance().level = 6;
+  engine().Pause(false);
+  EXPECT_EQ(SavedJson(kFile), R"({"level":5,"book":1,"lastSafeZone":0})");
+}
+
+TEST_F(RecordStore, EachSwitchToTheBackgroundSavesEachRecordOnce) {
+  UseDevice({"Info"}, "OnPause");
+  Data::instance();
+  Pelk::PlayerPrefs::instance();
+  for (int i = 0; i < 2; ++i) {
+    engine().Pause(true);
+    engine().Pause(false);
+  }
+  EXPECT_EQ(log_.Count("File saved, event OnPause(bool)\n" + RecordPath(kFile).string()), 2u);
+  EXPECT_EQ(log_.Count("File saved, event OnPause(bool)\n" + RecordPath("(Pelk.PlayerPrefs).ea").string()), 2u);
+  engine().Quit();
+  EXPECT_EQ(log_.Count("File saved, event OnQuit\n"), 2u);
+}
+
+TEST_F(RecordStore, TheSameFileOpenedTwiceGivesTwoRecordsAndOnlyTheFirstIsSaved) {
+  auto first = Pelk::File::Open<Data>("");
+  auto second = Pelk::File::Open<Data>("");
+  ASSERT_NE(first, second);
+  first->level = 1;
+  second->level = 2;
+  EXPECT_EQ(Pelk::FileDelegate::instance().openedFiles.size(), 1u);
+  EXPECT_EQ(Pelk::FileDelegate::instance().onQuit.size(), 1u);
+  engine().Quit();
+  EXPECT_EQ(SavedJson(kFile), R"({"level":1,"book":1,"lastSafeZone":0})");
+}
+
+TEST_F(RecordStore, AnotherFileNameIsAnotherFile) {
+  auto slot = Pelk::File::Open<Data>("slot2");
+  slot->level = 9;
+  Data::instance();
+  engine().Quit();
+  EXPECT_EQ(SavedJson("(Calculator+Data)slot2.ea"), R"({"level":9,"book":1,"lastSafeZone":0})");
+  EXPECT_EQ(SavedJson(kFile), kDefaults);
+  const auto& opened = Pelk::FileDelegate::instance().openedFiles;
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[0].jsonData, kDefaults);
+}
+
+TEST_F(RecordStore, AChangeWithoutPauseOrQuitStaysInMemory) {
+  Data::instance().level = 8;
+  EXPECT_EQ(SavedJson(kFile), kDefaults);
+}
+
+TEST_F(RecordStore, WithNoLogFlagsTheStoreWritesNoLines) {
+  UseDevice({}, "OnPause");
+  Plant("damaged");
+  Data::instance();
+  engine().Pause(true);
+  engine().Quit();
+  ASSERT_EQ(log_.lines().size(), 1u);  // the relay's creation line
+  EXPECT_TRUE(log_.Contains("FileDelegate"));
+}
+
+TEST_F(RecordStore, AFileThatCannotBeWrittenIsLoggedAndTheRecordStaysInMemory) {
+  std::filesystem::create_directory(RecordPath(kFile));  // a folder where the file should be
+  Data& data = Data::instance();
+  data.level = 4;
+  log_.Clear();
+  engine().Quit();
+  EXPECT_EQ(data.level, 4);
+  EXPECT_EQ(log_.Count(LogLevel::Error), 1u);
+  EXPECT_TRUE(log_.Contains("cannot save the record"));
+  EXPECT_TRUE(std::filesystem::is_directory(RecordPath(kFile)));
+}
+
+TEST_F(RecordStore, SavesReplaceTheFileWholeAndLeaveNoTemporaryFile) {
+  Data::instance().level = 2;
+  Data::Save();
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dataFolder()))
+    names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{kFile});
+}
+
+TEST_F(RecordStore, ALeftoverTemporaryFileIsNeitherReadNorInTheWay) {
+  testsupport::WriteFileBytes(RecordPath(std::string(".") + kFile + ".tmp"), FileOf(R"({"level":9})"));
+  EXPECT_EQ(Data::instance().level, 0);
+  Data::instance().level = 3;
+  Data::Save();
+  EXPECT_EQ(SavedJson(kFile), R"({"level":3,"book":1,"lastSafeZone":0})");
+  EXPECT_FALSE(std::filesystem::exists(RecordPath(std::string(".") + kFile + ".tmp")));
+}
+
+TEST_F(RecordStore, WithoutTheDeviceSettingsTheFirstOpenFailsWithANullReference) {
+  std::filesystem::remove(assets_.path() / "resources" / "Device.json");
+  testsupport::ForgetRecords();
+  EXPECT_THROW(Data::instance(), engine::NullReference);
+}
+
+TEST(RecordNames, ARecordFileIsParenthesisedNameThenTheExtension) {
+  EXPECT_TRUE(Pelk::File::IsRecordName("(Calculator+Data).ea", ".ea"));
+  EXPECT_TRUE(Pelk::File::IsRecordName("(Calculator+Data)slot2.ea", ".ea"));
+  EXPECT_FALSE(Pelk::File::IsRecordName(".(Calculator+Data).ea.tmp", ".ea"));
+  EXPECT_FALSE(Pelk::File::IsRecordName("(Calculator+Data).ea", ".sav"));
+  EXPECT_FALSE(Pelk::File::IsRecordName("game.log", ".ea"));
+  EXPECT_FALSE(Pelk::File::IsRecordName("(.ea", ".ea"));
+}
+
+}  // namespace
