@@ -58,6 +58,8 @@ const std::vector<OptionSpec>& Specs() {
          c.screenshot = v;
          return !v.empty();
        }},
+      {"--print-records", nullptr, "print each saved record as JSON, one line each, and exit",
+       [](CommandLine& c, const std::string&) { return c.printRecords = true; }},
       {"--help", nullptr, "show this help", [](CommandLine& c, const std::string&) { return c.help = true; }},
   };
   return specs;

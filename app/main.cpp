@@ -3,6 +3,8 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "app/PrintRecords.h"
+#include "engine/core/App.h"
 #include "engine/audio/AudioServer.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Window.h"
@@ -21,6 +23,10 @@ int main(int argc, char** argv) {
   if (!options.logFile.empty() && !engine::Log::ToFile(options.logFile)) {
     std::cerr << "darksums: cannot write the log file " << options.logFile << "\n";
     return 2;
+  }
+  if (options.printRecords) {
+    if (!options.dataDir.empty()) engine::App::dataFolder(options.dataDir);
+    return app::PrintRecords(engine::App::dataFolderLocation(), std::cout, std::cerr);
   }
 
   std::unique_ptr<engine::Engine> game;

@@ -21,13 +21,18 @@ std::filesystem::path App::DefaultDataFolder() {
   return std::filesystem::current_path() / "darksums-data";
 }
 
-std::filesystem::path App::dataFolder() {
+std::filesystem::path App::dataFolderLocation() {
   std::lock_guard lock(mutex);
   if (folder.empty()) folder = DefaultDataFolder();
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) Log::Error("cannot make the data folder " + folder.string() + ": " + error.message());
   return folder;
+}
+
+std::filesystem::path App::dataFolder() {
+  const std::filesystem::path location = dataFolderLocation();
+  std::error_code error;
+  std::filesystem::create_directories(location, error);
+  if (error) Log::Error("cannot make the data folder " + location.string() + ": " + error.message());
+  return location;
 }
 
 void App::dataFolder(std::filesystem::path value) {

@@ -16,6 +16,8 @@ class App {
   // The per-user folder for records ($XDG_DATA_HOME/darksums, ~/.local/share/darksums), or the
   // one set with --data-dir; made on first use.
   static std::filesystem::path dataFolder();
+  // Where dataFolder() is, without making it: for tools that only read.
+  static std::filesystem::path dataFolderLocation();
   static void dataFolder(std::filesystem::path folder);
 
   static inline Event<> onPause;
