@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AssetNameJson.h"
+#include "engine/core/AssetNameJson.h"
 #include "engine/core/Assets.h"
 
 namespace engine {
@@ -40,11 +40,11 @@ class AudioClip {
 // Settings files name a clip by its registered name; an empty name or null is none.
 template <class BasicJson>
 void to_json(BasicJson& json, const std::shared_ptr<AudioClip>& clip) {
-  detail::WriteAssetName(json, clip);
+  WriteAssetName(json, clip);
 }
 template <class BasicJson>
 void from_json(const BasicJson& json, std::shared_ptr<AudioClip>& clip) {
-  detail::ReadAssetName(json, clip, "sound under assets/sounds/");
+  ReadAssetName(json, clip, "sound under assets/sounds/");
 }
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AssetNameJson.h"
+#include "engine/core/AssetNameJson.h"
 #include "engine/core/Assets.h"
 
 namespace engine {
@@ -43,11 +43,11 @@ class AudioMixerSettings : public SettingsAsset {
 // Settings files name a group by its registered name; an empty name or null is none.
 template <class BasicJson>
 void to_json(BasicJson& json, const std::shared_ptr<AudioMixerGroup>& group) {
-  detail::WriteAssetName(json, group);
+  WriteAssetName(json, group);
 }
 template <class BasicJson>
 void from_json(const BasicJson& json, std::shared_ptr<AudioMixerGroup>& group) {
-  detail::ReadAssetName(json, group, "mixer group");
+  ReadAssetName(json, group, "mixer group");
 }
 
 }  // namespace engine

@@ -6,12 +6,14 @@ namespace {
 
 TEST(CommandLine, ReadsEveryOption) {
   const app::ParseResult parsed =
-      app::ParseCommandLine({"--headless", "--frames", "30", "--data-dir", "/tmp/saves", "--log", "game.log"});
+      app::ParseCommandLine({"--headless", "--frames", "30", "--data-dir", "/tmp/saves", "--log", "game.log",
+                             "--audio-out", "out.wav"});
   ASSERT_TRUE(parsed.options) << parsed.error;
   EXPECT_TRUE(parsed.options->headless);
   EXPECT_EQ(parsed.options->frames, 30);
   EXPECT_EQ(parsed.options->dataDir, "/tmp/saves");
   EXPECT_EQ(parsed.options->logFile, "game.log");
+  EXPECT_EQ(parsed.options->audioOut, "out.wav");
 }
 
 TEST(CommandLine, RefusesWhatItDoesNotKnow) {
@@ -26,6 +28,7 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
       {{"--frames", "-3"}, "bad value '-3' for --frames"},
       {{"--frames", "12x"}, "bad value '12x' for --frames"},
       {{"--data-dir", ""}, "bad value '' for --data-dir"},
+      {{"--audio-out"}, "--audio-out needs FILE.wav"},
   };
   for (const Case& c : cases) {
     const app::ParseResult parsed = app::ParseCommandLine(c.words);
