@@ -72,9 +72,9 @@ engine::SceneObject& Pool::Make(std::size_t index) {
   return made;
 }
 
-Pool& Pool::Loaded() {
+Pool& Pool::settings() {
   Pool* pool = instance();
-  if (!pool) throw engine::NullReference("no settings asset Pool");
+  if (!pool) throw engine::NullReference("no settings asset " + resourceName());
   return *pool;
 }
 
@@ -87,7 +87,7 @@ std::vector<engine::Ref<engine::SceneObject>>& Pool::Entry(PoolList key, std::si
 }
 
 engine::SceneObject& Pool::Take(PoolList key, bool active) {
-  Pool& pool = Loaded();
+  Pool& pool = settings();
   std::size_t index = 0;
   for (const engine::Ref<engine::SceneObject>& object : pool.Entry(key, index))
     if (object && !object->activeSelf()) {
@@ -105,7 +105,7 @@ engine::Transform& Pool::GetPool(PoolList key, engine::Vec3 position, engine::Qu
 
 void Pool::Collect(PoolList key, std::int32_t amount, const std::function<bool(engine::SceneObject&)>& exclude) {
   std::size_t index = 0;
-  auto& objects = Loaded().Entry(key, index);
+  auto& objects = settings().Entry(key, index);
   const int size = static_cast<int>(objects.size());
   int limit = Int::clamp(amount, std::numeric_limits<int>::lowest(), size);
   for (int i = 0; i < limit; ++i) {
@@ -119,7 +119,7 @@ void Pool::Collect(PoolList key, std::int32_t amount, const std::function<bool(e
 }
 
 void Pool::DisableAll() {
-  for (const auto& objects : Loaded().poolList)
+  for (const auto& objects : settings().poolList)
     for (const engine::Ref<engine::SceneObject>& object : objects)
       if (object) object->SetActive(false);
 }

@@ -16,6 +16,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "framework/core/ScriptableSingleton.h"
+#include "framework/persistence/RecordJson.h"
 
 namespace Pelk {
 
@@ -42,7 +43,7 @@ class PoolInfo {
   // The editor's hook when the template is set: an empty key becomes the template's name as a key.
   bool AutoSetName(const std::string& ignored);
 
-  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(PoolInfo, key, poolAmount, source)
+  PELK_RECORD_FIELDS(PoolInfo, key, poolAmount, source)
 };
 
 class Pool : public ScriptableSingleton<Pool> {
@@ -75,14 +76,15 @@ class Pool : public ScriptableSingleton<Pool> {
   // Deactivates every pooled object that still exists.
   static void DisableAll();
   static std::string GetKey(const std::string& input);
+  // The loaded asset; throws engine::NullReference when Pool.json is missing or was refused.
+  static Pool& settings();
 
   void OnInitialized() override;
   std::vector<std::string> Validate() const override;
 
-  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Pool, initData)
+  PELK_RECORD_FIELDS(Pool, initData)
 
  private:
-  static Pool& Loaded();
   // The entry's list; throws std::out_of_range naming a key that has no entry.
   std::vector<engine::Ref<engine::SceneObject>>& Entry(PoolList key, std::size_t& index);
   static engine::SceneObject& Take(PoolList key, bool active);

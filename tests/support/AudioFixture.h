@@ -1,6 +1,6 @@
 #pragma once
-// A running engine with an audio server on the null device, and helpers to make clips and to
-// collect what the mixer produced.
+// An audio server on the null device added to a running engine, with helpers to make clips and
+// to collect what the mixer produced. AudioTap fits any fixture; AudioFixture is the plain one.
 
 #include <memory>
 #include <string>
@@ -12,19 +12,20 @@
 
 namespace testsupport {
 
-class AudioFixture : public EngineFixture {
- protected:
-  AudioFixture()
-      : audio_(engine().AddServer<engine::AudioServer>(engine::AudioServerOptions{.headless = true, .recordTo = {}})) {}
+class AudioTap {
+ public:
+  explicit AudioTap(engine::Engine& engine)
+      : engine_(engine),
+        server_(engine.AddServer<engine::AudioServer>(engine::AudioServerOptions{.headless = true, .recordTo = {}})) {}
 
-  engine::AudioServer& audio() { return audio_; }
+  engine::AudioServer& server() { return server_; }
 
-  // Steps `count` frames and returns everything mixed in them, interleaved left, right.
-  std::vector<float> Record(int count) {
+  // Steps `frames` frames and returns everything mixed in them, interleaved left, right.
+  std::vector<float> Record(int frames) {
     std::vector<float> out;
-    for (int i = 0; i < count; ++i) {
-      Frames(1);
-      out.insert(out.end(), audio_.lastMix().begin(), audio_.lastMix().end());
+    for (int i = 0; i < frames; ++i) {
+      engine_.Step();
+      out.insert(out.end(), server_.lastMix().begin(), server_.lastMix().end());
     }
     return out;
   }
@@ -35,7 +36,20 @@ class AudioFixture : public EngineFixture {
   }
 
  private:
-  engine::AudioServer& audio_;
+  engine::Engine& engine_;
+  engine::AudioServer& server_;
+};
+
+class AudioFixture : public EngineFixture {
+ protected:
+  engine::AudioServer& audio() { return tap_.server(); }
+  std::vector<float> Record(int frames) { return tap_.Record(frames); }
+  static std::shared_ptr<engine::AudioClip> Constant(float value, int frames, std::string name = "constant") {
+    return AudioTap::Constant(value, frames, std::move(name));
+  }
+
+ private:
+  AudioTap tap_{engine()};
 };
 
 }  // namespace testsupport

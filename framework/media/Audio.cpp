@@ -1,0 +1,133 @@
+#include "framework/media/Audio.h"
+
+#include <filesystem>
+
+#include "engine/core/Objects.h"
+#include "framework/media/EntryKey.h"
+
+namespace Pelk {
+
+std::string_view name(AudioList key) {
+  switch (key) {
+    case AudioList::Success: return "Success";
+    case AudioList::Failed: return "Failed";
+    case AudioList::TimerNormal: return "TimerNormal";
+    case AudioList::TimerFast: return "TimerFast";
+    case AudioList::EnemyAttack: return "EnemyAttack";
+    case AudioList::Die: return "Die";
+    case AudioList::Door: return "Door";
+    case AudioList::Collect: return "Collect";
+  }
+  return {};
+}
+
+std::string_view name(AudioCategory category) {
+  switch (category) {
+    case AudioCategory::SoundEffect: return "SoundEffect";
+    case AudioCategory::BackgroundMusic: return "BackgroundMusic";
+  }
+  return {};
+}
+
+std::string AudioInfo::Title() const { return EntryKey::Title(key); }
+
+bool AudioInfo::AutoSetName(const std::string&) {
+  // Clips are named after their files; the key is the name without ".wav".
+  if (key.empty() && clip) key = Audio::GetKey(std::filesystem::path(clip->name).stem().string());
+  return true;
+}
+
+std::string Audio::GetKey(const std::string& input) { return EntryKey::From(input); }
+
+Audio& Audio::settings() {
+  Audio* audio = instance();
+  if (!audio) throw engine::NullReference("no settings asset " + resourceName());
+  return *audio;
+}
+
+void Audio::Play(AudioList key, float volume) {
+  if (soundEffect == nullptr) return;
+  const Audio* audio = instance();
+  if (!audio) return;
+  for (const AudioInfo& entry : audio->audioList)
+    if (entry.key == Pelk::name(key)) {
+      soundEffect->PlayOneShot(entry.clip, volume);
+      return;
+    }
+}
+
+void Audio::LoadSoundState() {
+  const bool enabled = Data::instance().enableSound;
+  soundEffect->mute = !enabled;
+  if (onSoundStateChanged.size() > 0) onSoundStateChanged(enabled);
+}
+
+void Audio::LoadMusicState() {
+  const bool enabled = Data::instance().enableMusic;
+  backgroundMusic->mute = !enabled;
+  if (onMusicStateChanged.size() > 0) onMusicStateChanged(enabled);
+}
+
+void Audio::ChangeSound(bool enabled) {
+  Data::instance().enableSound = enabled;
+  LoadSoundState();
+}
+
+void Audio::ChangeMusic(bool enabled) {
+  Data::instance().enableMusic = enabled;
+  LoadMusicState();
+}
+
+void Audio::ToggleSound() { ChangeSound(!Data::instance().enableSound); }
+
+void Audio::ToggleMusic() { ChangeMusic(!Data::instance().enableMusic); }
+
+void Audio::OnInitialized() {
+  ScriptableSingleton<Audio>::OnInitialized();
+  engine::SceneObject& sound = engine::CreateObject("SOUND EFFECT");
+  soundEffect = sound.AddComponent<engine::AudioSource>();
+  engine::SceneObject& music = engine::CreateObject("BACKGROUND MUSIC");
+  backgroundMusic = music.AddComponent<engine::AudioSource>();
+  LoadSetting(*soundEffect, soundSetting);
+  LoadSetting(*backgroundMusic, musicSetting);
+  engine::KeepAcrossScenes(sound);
+  engine::KeepAcrossScenes(music);
+}
+
+void Audio::LoadSetting(engine::AudioSource& source, const AudioSetting& setting) {
+  source.clip = setting.audioClip;
+  source.output = setting.output;
+  source.mute = setting.mute;
+  source.bypassEffects = setting.bypassEffects;
+  source.bypassListenerEffects = setting.bypassListenerEffects;
+  source.bypassReverbZones = setting.bypassReverbZones;
+  source.playOnAwake = setting.playOnAwake;
+  source.loop = setting.loop;
+  source.priority = setting.priority;
+  source.volume = setting.volume;
+  source.pitch = setting.pitch;
+  source.stereoPan = setting.stereoPan;
+  source.spatialBlend = setting.spatialBlend;
+  source.reverbZoneMix = setting.preverbZoneMix;
+}
+
+std::vector<std::string> Audio::Validate() const {
+  std::vector<std::string> problems;
+  const auto within = [&](const std::string& field, double value, double low, double high) {
+    if (!(value >= low && value <= high))
+      problems.push_back(field + ": " + std::to_string(value) + " is outside " + std::to_string(low) + ".." +
+                         std::to_string(high));
+  };
+  for (const auto& [field, setting] : {std::pair{"soundSetting", &soundSetting}, {"musicSetting", &musicSetting}}) {
+    const std::string at = field;
+    within(at + ".priority", setting->priority, 0, 256);
+    within(at + ".volume", setting->volume, 0, 1);
+    within(at + ".pitch", setting->pitch, -3, 3);
+    within(at + ".stereoPan", setting->stereoPan, -1, 1);
+    within(at + ".spatialBlend", setting->spatialBlend, 0, 1);
+    within(at + ".preverbZoneMix", setting->preverbZoneMix, 0, 1.1);
+  }
+  return problems;
+}
+
+}  // namespace Pelk

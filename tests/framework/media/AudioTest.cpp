@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Objects.h"
+#include "framework/media/Audio.h"
+#include "framework/media/AudioInitiator.h"
+#include "framework/media/AudioState.h"
+#include "framework/media/MusicState.h"
+#include "support/AudioFixture.h"
+#include "support/RecordStoreFixture.h"
+
+namespace {
+
+using Pelk::Audio;
+using Pelk::AudioList;
+
+void ForgetAudio() {
+  Audio::_instance.reset();
+  Audio::IsInitialized = false;
+  Audio::soundEffect = nullptr;
+  Audio::backgroundMusic = nullptr;
+  Audio::onSoundStateChanged.Clear();
+  Audio::onMusicStateChanged.Clear();
+  Audio::Data::_instance.reset();
+}
+
+// The service on clips of known levels: Door 0.5, Collect 0.25 (and a later Collect of 0.5),
+// and a lower-case "door" entry that must never match.
+class AudioServiceTest : public testsupport::RecordStoreFixture {
+ protected:
+  AudioServiceTest() {
+    ForgetAudio();
+    engine::Assets::Register<engine::AudioClip>("Door.wav", tap_.Constant(0.5f, 4000, "Door.wav"));
+    engine::Assets::Register<engine::AudioClip>("Collect.wav", tap_.Constant(0.25f, 4000, "Collect.wav"));
+    engine::Assets::Register<engine::AudioClip>("Loud.wav", tap_.Constant(0.5f, 4000, "Loud.wav"));
+    engine::Assets::Register<engine::AudioClip>("Wrong.wav", tap_.Constant(0.125f, 4000, "Wrong.wav"));
+    engine::Assets::Register<engine::AudioClip>("Tune.wav", tap_.Constant(0.5f, 1000, "Tune.wav"));
+    WriteAudio(R"([{"key": "door", "clip": "Wrong.wav"}, {"key": "Door", "clip": "Door.wav"},
+                   {"key": "Collect", "clip": "Collect.wav"}, {"key": "Collect", "clip": "Loud.wav"}])");
+  }
+  ~AudioServiceTest() override { ForgetAudio(); }
+
+  void WriteAudio(
+      const std::string& audioList, const std::string& soundSetting = R"({"playOnAwake": false})",
+      const std::string& musicSetting = R"({"audioClip": "Tune.wav", "loop": true, "playOnAwake": false})") {
+    assets_.Write("resources/Audio.json", R"({"audioList": )" + audioList + R"(, "soundSetting": )" + soundSetting +
+                                              R"(, "musicSetting": )" + musicSetting + "}");
+    Audio::_instance.reset();
+  }
+
+  void StartService() { engine::CreateObject("Audio").AddComponent<Pelk::AudioInitiator>(); }
+
+  // An object with a playing, looping source of its own.
+  engine::AudioSource& Speaker(const char* name = "Radio") {
+    auto& source = engine::CreateObject(name).AddComponent<engine::AudioSource>();
+    source.clip = tap_.Constant(0.5f, 1000);
+    source.loop = true;
+    return source;
+  }
+
+  testsupport::AudioTap tap_{engine()};
+};
+
+TEST_F(AudioServiceTest, PlayByIdentifierReachesTheMixer) {
+  StartService();
+  Audio::Play(AudioList::Door);
+  EXPECT_FLOAT_EQ(tap_.Record(1).at(100), 0.5f);
+
+  Audio::soundEffect->Stop();
+  Audio::soundEffect->volume = 0.5f;
+  Audio::Play(AudioList::Door, 0.5f);  // the volume scales the source's own
+  EXPECT_FLOAT_EQ(tap_.Record(1).at(100), 0.125f);
+}
+
+TEST_F(AudioServiceTest, TheFirstExactlyMatchingEntryPlaysAndOneShotsOverlap) {
+  StartService();
+  Audio::Play(AudioList::Collect);
+  Audio::Play(AudioList::Door);  // not the lower-case "door" entry listed before it
+  EXPECT_FLOAT_EQ(tap_.Record(1).at(100), 0.25f + 0.5f);
+  EXPECT_EQ(Audio::soundEffect->voiceCount(), 2u);
+}
+
+TEST_F(AudioServiceTest, AnIdentifierWithoutAnEntryPlaysNothingAndSaysNothing) {
+  StartService();
+  log_.Clear();
+  int raised = 0;
+  Audio::onSoundStateChanged.Subscribe([&](bool) { ++raised; });
+  Audio::Play(AudioList::Die);
+  EXPECT_FLOAT_EQ(tap_.Record(1).at(100), 0.0f);
+  EXPECT_EQ(raised, 0);
+  EXPECT_TRUE(log_.lines().empty());
+}
+
+TEST_F(AudioServiceTest, PlayBeforeTheServiceStartsIsSilent) {
+  EXPECT_NO_THROW(Audio::Play(AudioList::Door));
+  EXPECT_FLOAT_EQ(tap_.Record(1).at(100), 0.0f);
+}
+
+TEST_F(AudioServiceTest, StartingMakesTwoKeptSourcesWithTheirSettingsOnce) {
+  WriteAudio(R"([])", R"({"volume": 0.75, "priority": 10, "preverbZoneMix": 0.5, "playOnAwake": false})",
+             R"({"audioClip": "Tune.wav", "loop": true, "output": null, "stereoPan": -0.5})");
+  StartService();
+  ASSERT_NE(Audio::soundEffect, nullptr);
+  ASSERT_NE(Audio::backgroundMusic, nullptr);
+  EXPECT_EQ(Audio::soundEffect->sceneObject().name, "SOUND EFFECT");
+  EXPECT_EQ(Audio::backgroundMusic->sceneObject().name, "BACKGROUND MUSIC");
+  EXPECT_TRUE(Audio::soundEffect->sceneObject().keptAcrossScenes());
+  EXPECT_TRUE(Audio::backgroundMusic->sceneObject().keptAcrossScenes());
+  EXPECT_FLOAT_EQ(Audio::soundEffect->volume, 0.75f);
+  EXPECT_EQ(Audio::soundEffect->priority, 10);
+  EXPECT_FLOAT_EQ(Audio::soundEffect->reverbZoneMix, 0.5f);
+  EXPECT_EQ(Audio::backgroundMusic->clip, engine::Assets::Get<engine::AudioClip>("Tune.wav"));
+  EXPECT_TRUE(Audio::backgroundMusic->loop);
+  EXPECT_FLOAT_EQ(Audio::backgroundMusic->stereoPan, -0.5f);
+  EXPECT_FALSE(Audio::backgroundMusic->isPlaying());  // the service never starts the music itself
+
+  engine::SceneObject& second = engine::CreateObject("Audio again");
+  second.AddComponent<Pelk::AudioInitiator>();
+  EXPECT_TRUE(second.destroyed());
+  EXPECT_EQ(world().FindObjectsOfType<engine::AudioSource>().size(), 2u);
+}
+
+TEST_F(AudioServiceTest, ThereAreNoRecordFileSoBothSwitchesStartOn) {
+  EXPECT_TRUE(Audio::Data::instance().enableMusic);
+  EXPECT_TRUE(Audio::Data::instance().enableSound);
+}
+
+TEST_F(AudioServiceTest, TogglingMusicTwiceComesBackAndTellsEachTime) {
+  StartService();
+  std::vector<bool> told;
+  Audio::onMusicStateChanged.Subscribe([&](bool enabled) { told.push_back(enabled); });
+  Audio::settings().ToggleMusic();
+  EXPECT_TRUE(Audio::backgroundMusic->mute);
+  EXPECT_FALSE(Audio::Data::instance().enableMusic);
+  Audio::settings().ToggleMusic();
+  EXPECT_FALSE(Audio::backgroundMusic->mute);
+  EXPECT_EQ(told, (std::vector<bool>{false, true}));
+}
+
+TEST_F(AudioServiceTest, TheSoundSwitchMutesTheEffectsAndEveryAudioState) {
+  StartService();
+  engine::AudioSource& radio = Speaker();
+  radio.sceneObject().AddComponent<AudioState>();
+  radio.Play();
+  Audio::settings().ChangeSound(false);
+  EXPECT_TRUE(Audio::soundEffect->mute);
+  EXPECT_TRUE(radio.mute);
+  Audio::Play(AudioList::Door);
+  EXPECT_FLOAT_EQ(tap_.Record(2).at(2 * 800 + 100), 0.0f);
+  Audio::settings().ToggleSound();
+  EXPECT_FALSE(radio.mute);
+  EXPECT_FALSE(Audio::soundEffect->mute);
+
+  radio.GetComponent<AudioState>()->enabled(false);  // a disabled listener hears nothing more
+  Audio::settings().ChangeSound(false);
+  EXPECT_FALSE(radio.mute);
+}
+
+TEST_F(AudioServiceTest, AnAudioStateWithoutASourceFailsOnlyItsOwnCall) {
+  StartService();
+  engine::CreateObject("Bare").AddComponent<AudioState>();
+  engine::AudioSource& radio = Speaker();
+  radio.sceneObject().AddComponent<AudioState>();
+  Audio::settings().ChangeSound(false);
+  EXPECT_TRUE(radio.mute);
+  EXPECT_TRUE(log_.Contains("AudioSource"));
+}
+
+TEST_F(AudioServiceTest, TheSwitchesPersistThroughTheirRecord) {
+  StartService();
+  Audio::settings().ChangeMusic(false);
+  Audio::settings().ChangeSound(false);
+  engine().Quit();  // the record store writes its records
+  Audio::Data::_instance.reset();
+  EXPECT_FALSE(Audio::Data::instance().enableMusic);
+  EXPECT_FALSE(Audio::Data::instance().enableSound);
+  EXPECT_NE(SavedJson("(Pelk.Audio+Data).ea").find(R"("enableMusic":false)"), std::string::npos)
+      << SavedJson("(Pelk.Audio+Data).ea");
+}
+
+TEST_F(AudioServiceTest, AMusicStateMutesOnItsFirstFrameWhenTheSavedSwitchIsOff) {
+  Audio::Data::instance().enableMusic = false;
+  Audio::Data::Save();
+  Audio::Data::_instance.reset();
+
+  StartService();
+  engine::AudioSource& ambience = Speaker("Ambience");
+  auto& state = ambience.sceneObject().AddComponent<MusicState>();
+  ambience.Play();
+  EXPECT_FALSE(ambience.mute);
+  const std::vector<float> first = tap_.Record(1);
+  EXPECT_EQ(state.src.get(), &ambience);
+  EXPECT_TRUE(ambience.mute);
+  EXPECT_TRUE(Audio::backgroundMusic->mute);
+  EXPECT_FLOAT_EQ(first.at(2 * 400), 0.0f);  // silent from the first frame on
+  EXPECT_TRUE(ambience.isPlaying());         // muted, not stopped
+
+  Audio::settings().ChangeMusic(true);
+  EXPECT_FALSE(ambience.mute);
+}
+
+TEST_F(AudioServiceTest, AMusicStateWithoutASourceDoesNothing) {
+  StartService();
+  engine::CreateObject("Quiet").AddComponent<MusicState>();
+  log_.Clear();
+  tap_.Record(1);
+  Audio::settings().ToggleMusic();
+  EXPECT_EQ(log_.Count(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(AudioServiceTest, KeysAndTitlesOfEntries) {
+  EXPECT_EQ(Audio::GetKey("Timer Normal"), "TimerNormal");
+  EXPECT_EQ(Audio::GetKey("Enemy's Attack!"), "EnemyAttack");
+  EXPECT_EQ(Audio::GetKey("1 Up"), "_1Up");
+  Pelk::AudioInfo entry;
+  EXPECT_EQ(entry.Title(), "");
+  entry.clip = engine::Assets::Get<engine::AudioClip>("Door.wav");
+  EXPECT_TRUE(entry.AutoSetName("anything"));
+  EXPECT_EQ(entry.key, "Door");
+  entry.key = "TimerFast";
+  EXPECT_EQ(entry.Title(), "Timer Fast");
+}
+
+TEST_F(AudioServiceTest, ABadAudioFileIsRefusedNamingTheField) {
+  struct Case {
+    const char* audioList;
+    const char* soundSetting;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"([])", R"({"volume": 4})", "soundSetting.volume: 4"},
+      {R"([])", R"({"priority": 300})", "soundSetting.priority"},
+      {R"([{"key": "Door", "clip": "Missing.wav"}])", R"({})", "no sound under assets/sounds/ named 'Missing.wav'"},
+      {R"([])", R"({"output": "Nowhere"})", "no mixer group named 'Nowhere'"},
+      {R"([])", R"({"loop": "yes"})", "loop"},
+  };
+  for (const Case& c : cases) {
+    WriteAudio(c.audioList, c.soundSetting);
+    log_.Clear();
+    EXPECT_EQ(Audio::instance(), nullptr) << c.soundSetting;
+    EXPECT_TRUE(log_.Contains(c.message)) << c.soundSetting;
+    EXPECT_TRUE(log_.Contains("Audio.json")) << c.soundSetting;
+  }
+}
+
+// The game's own Audio.json against the sounds under assets/sounds/.
+class GameAudioTest : public testsupport::AudioFixture {
+ protected:
+  GameAudioTest() { ForgetAudio(); }
+  ~GameAudioTest() override { ForgetAudio(); }
+};
+
+TEST_F(GameAudioTest, EveryIdentifierHasASound) {
+  const Audio& audio = Audio::settings();
+  for (int id = 0; id <= static_cast<int>(AudioList::Collect); ++id) {
+    const std::string_view key = Pelk::name(static_cast<AudioList>(id));
+    const auto entry = std::find_if(audio.audioList.begin(), audio.audioList.end(),
+                                    [&](const Pelk::AudioInfo& info) { return info.key == key; });
+    ASSERT_NE(entry, audio.audioList.end()) << key;
+    EXPECT_NE(entry->clip, nullptr) << key;
+  }
+  ASSERT_NE(audio.musicSetting.output, nullptr);
+  EXPECT_EQ(audio.musicSetting.output->name, "Music");
+}
+
+}  // namespace
