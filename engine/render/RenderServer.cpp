@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
@@ -42,24 +43,24 @@ void main() {
 )";
 
 // Colours are squared on the way in and rooted on the way out: a cheap stand-in for sRGB, so
-// light falls off the way the eye expects.
-const char* kLitFragment = R"(#version 300 es
+// light falls off the way the eye expects. LIT, LIGHTS, FOG and VIGNETTE are set per variant:
+// a software renderer runs every branch, so what a draw does not need is left out when compiling.
+const char* kLitFragment = R"(
 precision highp float;
-#define MAX_LIGHTS 8
 uniform sampler2D uTexture;
 uniform vec4 uColor;
 uniform vec3 uEmission;
-uniform float uLit;
 uniform float uSmoothness;
 uniform vec3 uAmbient;
 uniform vec3 uEye;
-uniform int uLightCount;
-uniform vec4 uLightPosition[MAX_LIGHTS];   // xyz, range
-uniform vec4 uLightColor[MAX_LIGHTS];      // rgb times intensity, cosine of the inner cone
-uniform vec4 uLightDirection[MAX_LIGHTS];  // xyz, cosine of the outer cone (-2 for a point light)
-uniform vec4 uFog;                         // on, start, end
+#if LIGHTS > 0
+uniform vec4 uLightPosition[LIGHTS];   // xyz, range
+uniform vec4 uLightColor[LIGHTS];      // rgb times intensity, cosine of the inner cone
+uniform vec4 uLightDirection[LIGHTS];  // xyz, cosine of the outer cone (-2 for a point light)
+#endif
+uniform vec3 uFog;                     // start, end
 uniform vec3 uFogColor;
-uniform vec3 uVignette;                    // strength, screen width, screen height
+uniform vec3 uVignette;                // strength, screen width, screen height
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -67,39 +68,39 @@ in vec4 vColor;
 out vec4 fragColor;
 void main() {
   vec4 base = texture(uTexture, vUv) * uColor * vColor;
-  vec3 albedo = base.rgb * base.rgb;
-  vec3 light = vec3(1.0);
-  if (uLit > 0.5) {
-    vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
-    vec3 v = normalize(uEye - vWorld);
-    light = uAmbient * uAmbient;
-    float shininess = mix(4.0, 96.0, uSmoothness);
-    for (int i = 0; i < MAX_LIGHTS; ++i) {
-      if (i >= uLightCount) break;
-      vec3 toLight = uLightPosition[i].xyz - vWorld;
-      float d = length(toLight);
-      vec3 l = toLight / max(d, 1e-4);
-      float window = clamp(1.0 - d * d / (uLightPosition[i].w * uLightPosition[i].w), 0.0, 1.0);
-      float fall = window * window;
-      float cone = 1.0;
-      if (uLightDirection[i].w > -1.5)
-        cone = smoothstep(uLightDirection[i].w, uLightColor[i].w, dot(-l, uLightDirection[i].xyz));
-      float diffuse = max(dot(n, l), 0.0);
-      float specular = uSmoothness * pow(max(dot(n, normalize(l + v)), 0.0), shininess) * step(0.0, diffuse);
-      light += uLightColor[i].rgb * fall * cone * (diffuse + specular);
-    }
+  vec3 color = base.rgb * base.rgb;
+#if LIT
+  vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+  vec3 light = uAmbient * uAmbient;
+#if LIGHTS > 0
+  vec3 v = normalize(uEye - vWorld);
+  float shininess = mix(4.0, 96.0, uSmoothness);
+  for (int i = 0; i < LIGHTS; ++i) {
+    vec3 toLight = uLightPosition[i].xyz - vWorld;
+    float d2 = dot(toLight, toLight);
+    vec3 l = toLight * inversesqrt(max(d2, 1e-8));
+    float window = clamp(1.0 - d2 / (uLightPosition[i].w * uLightPosition[i].w), 0.0, 1.0);
+    float cone = uLightDirection[i].w < -1.5 ? 1.0
+        : smoothstep(uLightDirection[i].w, uLightColor[i].w, dot(-l, uLightDirection[i].xyz));
+    float diffuse = max(dot(n, l), 0.0);
+    float highlight = max(dot(n, normalize(l + v)), 0.0);
+    float specular = diffuse > 0.0 ? uSmoothness * exp2(shininess * (highlight - 1.0)) : 0.0;
+    light += uLightColor[i].rgb * (window * window * cone * (diffuse + specular));
   }
-  vec3 color = albedo * light + uEmission * uEmission;
-  if (uFog.x > 0.5) {
-    float f = clamp((uFog.z - length(uEye - vWorld)) / max(uFog.z - uFog.y, 1e-4), 0.0, 1.0);
-    color = mix(uFogColor * uFogColor, color, f);
-  }
+#endif
+  color *= light;
+#endif
+  color += uEmission * uEmission;
+#if FOG
+  float f = clamp((uFog.y - length(uEye - vWorld)) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);
+  color = mix(uFogColor * uFogColor, color, f);
+#endif
   color = sqrt(color);
-  if (uVignette.x > 0.0) {
-    vec2 p = gl_FragCoord.xy / uVignette.yz - 0.5;
-    p.x *= uVignette.y / uVignette.z;
-    color *= 1.0 - uVignette.x * smoothstep(0.35, 1.0, length(p) * 1.25);
-  }
+#if VIGNETTE
+  vec2 p = gl_FragCoord.xy / uVignette.yz - 0.5;
+  p.x *= uVignette.y / uVignette.z;
+  color *= 1.0 - uVignette.x * smoothstep(0.35, 1.0, length(p) * 1.25);
+#endif
   fragColor = vec4(color, base.a);
 }
 )";
@@ -108,13 +109,12 @@ void main() {
 
 RenderServer::RenderServer(Window& window, RenderOptions options) : window_(window), options_(std::move(options)) {
   GpuContext::Begin();
-  lit_ = std::make_unique<Shader>(kLitVertex, kLitFragment);
   painter_ = std::make_unique<Painter>();
   if (!options_.screenshot.empty()) options_.keepFrames = true;
 }
 
 RenderServer::~RenderServer() {
-  lit_.reset();
+  variants_.clear();
   painter_.reset();
   GpuContext::End();
 }
@@ -139,6 +139,8 @@ void RenderServer::Present() {
   window_.SwapBuffers();
 }
 
+void RenderServer::Finish() { glFinish(); }
+
 void RenderServer::Shutdown() {
   if (!options_.screenshot.empty()) lastFrame_.SavePng(options_.screenshot);
 }
@@ -156,28 +158,53 @@ void RenderServer::DrawCamera(const Camera& camera, bool first) {
   DrawItems(camera, items_);
 }
 
-void RenderServer::SetLights(Vec3 eye) {
+Shader& RenderServer::Variant(bool lit) {
+  const int lights = lit ? frame_.lightCount : 0;
+  const bool fog = RenderSettings::fog, vignette = RenderSettings::vignette > 0.0f;
+  const int key = (lit ? 1 : 0) | lights << 1 | (fog ? 1 : 0) << 5 | (vignette ? 1 : 0) << 6;
+  auto& slot = variants_[key];
+  if (!slot.shader) {
+    const std::string defines = "#version 300 es\n#define LIT " + std::to_string(lit ? 1 : 0) + "\n#define LIGHTS " +
+                                std::to_string(lights) + "\n#define FOG " + std::to_string(fog ? 1 : 0) +
+                                "\n#define VIGNETTE " + std::to_string(vignette ? 1 : 0) + "\n";
+    slot.shader = std::make_unique<Shader>(kLitVertex, (defines + kLitFragment).c_str());
+  }
+  Shader& shader = *slot.shader;
+  shader.Use();
+  if (slot.stamp != frame_.stamp) {
+    slot.stamp = frame_.stamp;
+    shader.Set("uViewProjection", frame_.viewProjection);
+    shader.Set("uEye", frame_.eye);
+    shader.Set("uAmbient", RenderSettings::ambientLight);
+    shader.Set("uFog", Vec3(RenderSettings::fogStartDistance, RenderSettings::fogEndDistance, 0.0f));
+    shader.Set("uFogColor", RenderSettings::fogColor);
+    shader.Set("uVignette", Vec3(RenderSettings::vignette, static_cast<float>(Screen::width()),
+                                 static_cast<float>(Screen::height())));
+    shader.Set("uTexture", 0);
+    if (lights > 0) {
+      shader.Set("uLightPosition[0]", frame_.lightPositions, lights);
+      shader.Set("uLightColor[0]", frame_.lightColors, lights);
+      shader.Set("uLightDirection[0]", frame_.lightDirections, lights);
+    }
+  }
+  return shader;
+}
+
+void RenderServer::GatherLights(Vec3 eye) {
   std::vector<const Light*> lights(Light::all().begin(), Light::all().end());
   std::erase_if(lights, [](const Light* light) { return light->intensity <= 0.0f || light->range <= 0.0f; });
   const auto reach = [&](const Light* light) {
     return glm::distance(light->transform().position(), eye) - light->range;
   };
   std::stable_sort(lights.begin(), lights.end(), [&](const Light* a, const Light* b) { return reach(a) < reach(b); });
-  const int count = std::min<int>(static_cast<int>(lights.size()), kMaxLights);
-  Vec4 positions[kMaxLights], colors[kMaxLights], directions[kMaxLights];
-  for (int i = 0; i < count; ++i) {
+  frame_.lightCount = std::min<int>(static_cast<int>(lights.size()), kMaxLights);
+  for (int i = 0; i < frame_.lightCount; ++i) {
     const Light& light = *lights[static_cast<std::size_t>(i)];
     const float outer = glm::radians(std::clamp(light.spotAngle, 1.0f, 179.0f) * 0.5f);
     const bool spot = light.type == LightType::Spot;
-    positions[i] = Vec4(light.transform().position(), light.range);
-    colors[i] = Vec4(light.color * light.intensity, spot ? std::cos(outer * 0.4f) : 1.0f);
-    directions[i] = Vec4(light.transform().forward(), spot ? std::cos(outer) : -2.0f);
-  }
-  lit_->Set("uLightCount", count);
-  if (count > 0) {
-    lit_->Set("uLightPosition[0]", positions, count);
-    lit_->Set("uLightColor[0]", colors, count);
-    lit_->Set("uLightDirection[0]", directions, count);
+    frame_.lightPositions[i] = Vec4(light.transform().position(), light.range);
+    frame_.lightColors[i] = Vec4(light.color * light.intensity, spot ? std::cos(outer * 0.4f) : 1.0f);
+    frame_.lightDirections[i] = Vec4(light.transform().forward(), spot ? std::cos(outer) : -2.0f);
   }
 }
 
@@ -188,18 +215,10 @@ void RenderServer::DrawItems(const Camera& camera, std::vector<DrawItem>& items)
   std::stable_sort(opaqueEnd, items.end(), [&](const DrawItem& a, const DrawItem& b) {
     return glm::distance(Vec3(a.model[3]), eye) > glm::distance(Vec3(b.model[3]), eye);
   });
-
-  lit_->Use();
-  lit_->Set("uViewProjection", camera.projectionMatrix() * camera.viewMatrix());
-  lit_->Set("uEye", eye);
-  lit_->Set("uAmbient", RenderSettings::ambientLight);
-  lit_->Set("uFog", Vec4(RenderSettings::fog ? 1.0f : 0.0f, RenderSettings::fogStartDistance,
-                         RenderSettings::fogEndDistance, 0.0f));
-  lit_->Set("uFogColor", RenderSettings::fogColor);
-  lit_->Set("uVignette",
-            Vec3(RenderSettings::vignette, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())));
-  lit_->Set("uTexture", 0);
-  SetLights(eye);
+  ++frame_.stamp;
+  frame_.eye = eye;
+  frame_.viewProjection = camera.projectionMatrix() * camera.viewMatrix();
+  GatherLights(eye);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -220,13 +239,13 @@ void RenderServer::DrawItems(const Camera& camera, std::vector<DrawItem>& items)
       glDisable(GL_CULL_FACE);
     else
       glEnable(GL_CULL_FACE);
-    lit_->Set("uModel", item.model);
-    lit_->Set("uNormalMatrix", glm::transpose(glm::inverse(Mat3(item.model))));
-    lit_->Set("uColor", item.color);
-    lit_->Set("uTextureTransform", item.textureTransform);
-    lit_->Set("uEmission", material.emission);
-    lit_->Set("uLit", material.lit ? 1.0f : 0.0f);
-    lit_->Set("uSmoothness", material.smoothness);
+    Shader& shader = Variant(material.lit);
+    shader.Set("uModel", item.model);
+    shader.Set("uNormalMatrix", glm::transpose(glm::inverse(Mat3(item.model))));
+    shader.Set("uColor", item.color);
+    shader.Set("uTextureTransform", item.textureTransform);
+    shader.Set("uEmission", material.emission);
+    shader.Set("uSmoothness", material.smoothness);
     (item.texture ? item.texture : Texture::White().get())->Bind();
     item.mesh->Bind();
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.range.indexCount), GL_UNSIGNED_INT,

@@ -2,7 +2,9 @@
 // The render server: at the present step it draws every camera's view of the scene, then the
 // overlays (the UI), keeps a copy of the frame when asked, and shows it in the window.
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -38,18 +40,39 @@ class RenderServer final : public Server {
   // Draw calls of the last frame, for the curious and the benchmark.
   int drawCalls() const { return drawCalls_; }
 
+  // Waits until the GL has drawn everything asked of it (a software renderer works behind).
+  void Finish();
+
   void Present() override;
   void Shutdown() override;
 
  private:
   void DrawCamera(const Camera& camera, bool first);
   void DrawItems(const Camera& camera, std::vector<DrawItem>& items);
-  void SetLights(Vec3 eye);
+  void GatherLights(Vec3 eye);
+  // The scene shader for what a draw needs, in use and set up for the camera being drawn.
+  Shader& Variant(bool lit);
   void ReadFrame();
+
+  // What every variant is told once per camera.
+  struct CameraFrame {
+    std::uint64_t stamp = 0;
+    Mat4 viewProjection{1.0f};
+    Vec3 eye{0.0f};
+    int lightCount = 0;
+    Vec4 lightPositions[kMaxLights];
+    Vec4 lightColors[kMaxLights];
+    Vec4 lightDirections[kMaxLights];
+  };
+  struct ShaderVariant {
+    std::unique_ptr<Shader> shader;
+    std::uint64_t stamp = 0;
+  };
 
   Window& window_;
   RenderOptions options_;
-  std::unique_ptr<Shader> lit_;
+  std::map<int, ShaderVariant> variants_;
+  CameraFrame frame_;
   std::unique_ptr<Painter> painter_;
   std::vector<Overlay*> overlays_;
   std::vector<DrawItem> items_;

@@ -70,10 +70,10 @@ std::uint32_t Texture::Bind() {
     dirty_ = false;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
-    const bool mipmaps = filter == FilterMode::Trilinear;
+    const bool mipmaps = filter == FilterMode::Mipmapped;
     if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     const GLint magnify = filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
-    const GLint minify = mipmaps ? GL_LINEAR_MIPMAP_LINEAR : magnify;
+    const GLint minify = mipmaps ? GL_LINEAR_MIPMAP_NEAREST : magnify;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
     const GLint wrapping = wrap == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;

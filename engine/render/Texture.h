@@ -11,12 +11,13 @@
 
 namespace engine {
 
-enum class FilterMode : std::uint8_t { Point, Bilinear, Trilinear };
+// Mipmapped: bilinear within the nearest mip level, cheap enough for a software renderer.
+enum class FilterMode : std::uint8_t { Point, Bilinear, Mipmapped };
 enum class WrapMode : std::uint8_t { Repeat, Clamp };
 
 class Texture {
  public:
-  FilterMode filter = FilterMode::Trilinear;
+  FilterMode filter = FilterMode::Mipmapped;
   WrapMode wrap = WrapMode::Repeat;
 
   // `rgba` holds width * height * 4 bytes, rows from the top.

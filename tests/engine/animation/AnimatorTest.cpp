@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "engine/animation/AnimationEvents.h"
+#include "engine/animation/AnimationServer.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Time.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::Vec3;
+
+class Knocker : public engine::Component {
+ public:
+  int knocks = 0;
+  void Knock() { ++knocks; }
+
+ protected:
+  void OnCreate() override { engine::AnimationEvents::Register<Knocker>("Knock", &Knocker::Knock); }
+};
+
+std::shared_ptr<engine::AnimationClip> Clip(std::string name, float length, bool loop, std::string path, Vec3 from,
+                                            Vec3 to) {
+  auto clip = std::make_shared<engine::AnimationClip>();
+  clip->name = std::move(name);
+  clip->length = length;
+  clip->loop = loop;
+  clip->tracks.push_back({std::move(path), engine::TrackProperty::Position, {{0.0f, from}, {length, to}}});
+  return clip;
+}
+
+class AnimatorTest : public testsupport::EngineFixture {
+ protected:
+  AnimatorTest() {
+    engine().AddServer<engine::AnimationServer>();
+    controller->triggers = {"Attack"};
+    auto idle = Clip("Idle", 1.0f, true, "Arm", Vec3(0.0f), Vec3(0.0f, 1.0f, 0.0f));
+    auto attack = Clip("Attack", 0.5f, false, "Arm", Vec3(0.0f, 0.0f, 0.0f), Vec3(0.0f, 0.0f, 2.0f));
+    attack->events.push_back({0.25f, "Knock"});
+    controller->states = {{"Idle", idle}, {"Attack", attack}};
+    controller->transitions = {{"", "Attack", "Attack"}, {"Attack", "Idle", "", 1.0f}};
+    Build([&] {
+      engine::SceneObject& body = engine::CreateObject("Grandma");
+      arm = &engine::CreateObject("Arm", &body).transform();
+      animator = &body.AddComponent<engine::Animator>();
+      animator->controller = controller;
+      knocker = &body.AddComponent<Knocker>();
+    });
+  }
+
+  std::shared_ptr<engine::AnimatorController> controller = std::make_shared<engine::AnimatorController>();
+  engine::Transform* arm = nullptr;
+  engine::Animator* animator = nullptr;
+  Knocker* knocker = nullptr;
+};
+
+TEST_F(AnimatorTest, PlaysTheFirstStateAndMovesTheChildByPath) {
+  Frames(30);  // half a second of the looping idle clip
+  EXPECT_EQ(animator->currentState(), "Idle");
+  EXPECT_NEAR(arm->localPosition().y, 0.5f, 1e-3f);
+  Frames(45);  // 1.25 s: looped round
+  EXPECT_NEAR(arm->localPosition().y, 0.25f, 1e-3f);
+}
+
+TEST_F(AnimatorTest, ATriggerTakesItsTransitionOnceAndTheEventCallsTheNamedOperation) {
+  Frames(2);
+  animator->SetTrigger("Attack");
+  Frames(1);
+  EXPECT_EQ(animator->currentState(), "Attack");
+  EXPECT_FALSE(animator->GetTrigger("Attack"));  // used up
+  Frames(15);
+  EXPECT_EQ(knocker->knocks, 1);
+  Frames(20);  // past the exit time: back to idle, no second knock
+  EXPECT_EQ(animator->currentState(), "Idle");
+  EXPECT_EQ(knocker->knocks, 1);
+}
+
+TEST_F(AnimatorTest, AnUnknownTriggerIsRefusedWithAWarning) {
+  engine::LogCapture log;
+  animator->SetTrigger("Talk");
+  EXPECT_TRUE(log.Contains("no trigger 'Talk'"));
+  EXPECT_FALSE(animator->GetTrigger("Talk"));
+}
+
+TEST_F(AnimatorTest, StandsStillWhileTheGameClockDoesUnlessItUsesRealTime) {
+  Frames(6);
+  const float before = arm->localPosition().y;
+  engine::Time::scale(0.0f);
+  Frames(6);
+  EXPECT_FLOAT_EQ(arm->localPosition().y, before);
+  animator->useRealTime = true;
+  Frames(6);
+  EXPECT_GT(arm->localPosition().y, before);
+  engine::Time::scale(1.0f);
+}
+
+}  // namespace

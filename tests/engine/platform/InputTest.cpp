@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/platform/Input.h"
+
+namespace {
+
+using engine::Input;
+using engine::TouchPhase;
+using engine::Vec2;
+
+class InputTest : public testing::Test {
+ protected:
+  InputTest() { Input::Reset(); }
+  ~InputTest() override { Input::Reset(); }
+
+  std::vector<TouchPhase> Phases() {
+    std::vector<TouchPhase> phases;
+    for (const engine::Touch& touch : Input::touches()) phases.push_back(touch.phase);
+    return phases;
+  }
+};
+
+TEST_F(InputTest, AFingerGoesThroughItsPhasesOneFrameEach) {
+  Input::FingerDown(1, {10, 10});
+  Input::Update();
+  ASSERT_EQ(Phases(), std::vector{TouchPhase::Began});
+  Input::Update();
+  EXPECT_EQ(Phases(), std::vector{TouchPhase::Stationary});
+  Input::FingerMove(1, {14, 7});
+  Input::FingerMove(1, {20, 5});
+  Input::Update();
+  ASSERT_EQ(Phases(), std::vector{TouchPhase::Moved});
+  EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vec2(10, -5));
+  EXPECT_EQ(Input::GetTouch(0).position, Vec2(20, 5));
+  Input::FingerUp(1, {20, 5});
+  Input::Update();
+  EXPECT_EQ(Phases(), std::vector{TouchPhase::Ended});
+  Input::Update();
+  EXPECT_TRUE(Input::touches().empty());
+}
+
+TEST_F(InputTest, ATapWithinOneFrameStillBeginsBeforeItEnds) {
+  Input::FingerDown(2, {5, 5});
+  Input::FingerUp(2, {5, 5});
+  Input::Update();
+  EXPECT_EQ(Phases(), std::vector{TouchPhase::Began});
+  Input::Update();
+  EXPECT_EQ(Phases(), std::vector{TouchPhase::Ended});
+}
+
+TEST_F(InputTest, FingersKeepTheirIdsAndACancelIsNotAnEnd) {
+  Input::FingerDown(1, {0, 0});
+  Input::FingerDown(2, {50, 50});
+  Input::Update();
+  Input::FingerCancel(1);
+  Input::FingerMove(2, {60, 50});
+  Input::Update();
+  ASSERT_EQ(Input::touchCount(), 2);
+  EXPECT_EQ(Input::GetTouch(0).fingerId, 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Cancelled);
+  EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Moved);
+  EXPECT_EQ(Input::mousePosition(), Vec2(0, 0));  // the first finger
+}
+
+TEST_F(InputTest, KeysReportTheFrameTheyWentDownAndUp) {
+  Input::KeyDown(engine::Key::Q);
+  Input::Update();
+  EXPECT_TRUE(Input::GetKeyDown(engine::Key::Q));
+  EXPECT_TRUE(Input::GetKey(engine::Key::Q));
+  Input::Update();
+  EXPECT_FALSE(Input::GetKeyDown(engine::Key::Q));
+  EXPECT_TRUE(Input::GetKey(engine::Key::Q));
+  Input::KeyUp(engine::Key::Q);
+  Input::Update();
+  EXPECT_TRUE(Input::GetKeyUp(engine::Key::Q));
+  EXPECT_FALSE(Input::GetKey(engine::Key::Q));
+}
+
+}  // namespace
