@@ -1,0 +1,72 @@
+#include "engine/navigation/NavigationServer.h"
+
+#include "engine/core/Objects.h"
+#include "engine/core/Time.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavMeshBuilder.h"
+#include "engine/navigation/NavMeshData.h"
+#include "engine/navigation/NavMeshSettings.h"
+#include "engine/navigation/NavigationStatic.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+
+namespace engine {
+namespace {
+
+NavigationServer* currentServer = nullptr;
+
+NavGeometry CollectGeometry(const World& world) {
+  NavGeometry geometry;
+  for (const NavigationStatic* marker : world.FindObjectsOfType<NavigationStatic>()) {
+    const SceneObject& object = marker->sceneObject();
+    if (object.GetComponent<RigidBody>()) continue;  // moving things never shape the mesh
+    const auto area = static_cast<std::uint8_t>(marker->area);
+    for (const Collider* collider : object.GetComponents<Collider>()) {
+      if (collider->isTrigger()) continue;
+      collider->AppendSurface(geometry.triangles);
+      geometry.areas.resize(geometry.triangles.size() / 3, area);
+    }
+  }
+  return geometry;
+}
+
+}  // namespace
+
+NavigationServer::NavigationServer() { currentServer = this; }
+
+NavigationServer::~NavigationServer() {
+  if (currentServer == this) currentServer = nullptr;
+}
+
+NavigationServer* NavigationServer::current() { return currentServer; }
+
+void NavigationServer::SceneBuilt() { Bake(); }
+
+bool NavigationServer::Bake() {
+  World& world = World::current();
+  const NavMeshSettings* settings = world.FindObjectOfType<NavMeshSettings>();
+  mesh_ = NavMeshBuilder::Build(CollectGeometry(world), settings ? settings->bake : NavBakeSettings{});
+  // Polygons of the old mesh mean nothing on the new one.
+  for (NavAgent* agent : agents_) agent->Unplace();
+  return mesh_ != nullptr;
+}
+
+void NavigationServer::Animate() {
+  if (!mesh_) return;
+  const float dt = Time::delta();
+  for (NavAgent* agent : agents_) agent->Advance(dt, *mesh_);
+}
+
+void NavigationServer::Add(NavAgent& agent) {
+  agent.slot_ = agents_.size();
+  agents_.push_back(&agent);
+}
+
+void NavigationServer::Remove(NavAgent& agent) {
+  if (agent.slot_ >= agents_.size() || agents_[agent.slot_] != &agent) return;
+  agents_[agent.slot_] = agents_.back();
+  agents_[agent.slot_]->slot_ = agent.slot_;
+  agents_.pop_back();
+}
+
+}  // namespace engine
