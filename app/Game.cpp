@@ -5,6 +5,8 @@
 #include "engine/animation/AnimationServer.h"
 #include "engine/audio/AudioServer.h"
 #include "engine/core/Clock.h"
+#include "engine/navigation/NavigationServer.h"
+#include "engine/physics/PhysicsServer.h"
 #include "engine/platform/PlatformServer.h"
 #include "engine/render/RenderServer.h"
 #include "engine/ui/UIServer.h"
@@ -25,6 +27,9 @@ std::unique_ptr<engine::Engine> MakeGame(const CommandLine& options) {
   auto& platform = game->AddServer<engine::PlatformServer>(window);
   auto& render = game->AddServer<engine::RenderServer>(platform.window(), engine::RenderOptions{options.screenshot});
   game->AddServer<engine::UIServer>(&render);
+  game->AddServer<engine::PhysicsServer>();
+  // Agents walk before the animators pose what they carry.
+  game->AddServer<engine::NavigationServer>();
   game->AddServer<engine::AnimationServer>();
   // Servers present in the order added: audio last, after the frame has been drawn.
   game->AddServer<engine::AudioServer>(

@@ -181,8 +181,7 @@ void NavAgent::Turn(float dt) {
   if (glm::dot(heading, heading) < 1e-6f) return;
   const Vec3 forward = Flat(transform().forward());
   const float wanted = glm::degrees(std::atan2(heading.x, heading.z));
-  const float current =
-      glm::dot(forward, forward) > 1e-8f ? glm::degrees(std::atan2(forward.x, forward.z)) : wanted;
+  const float current = glm::dot(forward, forward) > 1e-8f ? glm::degrees(std::atan2(forward.x, forward.z)) : wanted;
   const float most = std::max(angularSpeed, 0.0f) * dt;
   const float turn = std::clamp(WrapDegrees(wanted - current + 180.0f) - 180.0f, -most, most);
   transform().rotation(EulerToQuat({0.0f, current + turn, 0.0f}));

@@ -22,15 +22,15 @@ class NavAgent final : public Component {
   NavAgent();
   ~NavAgent() override;
 
-  float speed = 3.5f;            // metres per second
-  float acceleration = 8.0f;     // metres per second squared
-  float angularSpeed = 120.0f;   // degrees per second
-  float radius = 0.5f;           // its size; the bake keeps the mesh NavBakeSettings::agentRadius from walls
+  float speed = 3.5f;           // metres per second
+  float acceleration = 8.0f;    // metres per second squared
+  float angularSpeed = 120.0f;  // degrees per second
+  float radius = 0.5f;          // its size; the bake keeps the mesh NavBakeSettings::agentRadius from walls
   float stoppingDistance = 0.0f;
-  float baseOffset = 0.0f;       // height of the object's origin above the mesh
-  bool autoBraking = true;       // slows down so as to stop at the goal rather than overshoot
-  bool updatePosition = true;    // moves the transform; otherwise only nextPosition() moves
-  bool updateRotation = true;    // turns the transform toward the way it walks
+  float baseOffset = 0.0f;     // height of the object's origin above the mesh
+  bool autoBraking = true;     // slows down so as to stop at the goal rather than overshoot
+  bool updatePosition = true;  // moves the transform; otherwise only nextPosition() moves
+  bool updateRotation = true;  // turns the transform toward the way it walks
   std::uint32_t areaMask = NavMesh::kAllAreas;
 
   // Heads for the reachable point nearest `target`. False when the agent or the target is off the

@@ -104,8 +104,7 @@ std::unique_ptr<NavMeshData> NavMeshBuilder::Build(const NavGeometry& geometry, 
   Owned<rcPolyMesh, rcFreePolyMesh> polys(rcAllocPolyMesh());
   if (!rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *polys)) return fail("making polygons");
   Owned<rcPolyMeshDetail, rcFreePolyMeshDetail> detail(rcAllocPolyMeshDetail());
-  if (!rcBuildPolyMeshDetail(&context, *polys, *compact, config.detailSampleDist, config.detailSampleMaxError,
-                             *detail))
+  if (!rcBuildPolyMeshDetail(&context, *polys, *compact, config.detailSampleDist, config.detailSampleMaxError, *detail))
     return fail("sampling the floor heights");
   if (polys->npolys == 0) {
     Log::Warning("navigation bake: no walkable floor in the level");

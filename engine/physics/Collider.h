@@ -56,10 +56,10 @@ class Collider : public Component {
   bool ShapeOutdated() const { return MakeShape(appliedScale_) != shape_ || center != appliedCenter_; }
 
   bool isTrigger_ = false;
-  bool registered_ = false;  // known to the physics server
-  bool dirty_ = false;       // waiting to be built
-  std::size_t slot_ = 0;     // index in the server's list
-  std::uint64_t serial_ = 0; // order of registration, for repeatable event order
+  bool registered_ = false;   // known to the physics server
+  bool dirty_ = false;        // waiting to be built
+  std::size_t slot_ = 0;      // index in the server's list
+  std::uint64_t serial_ = 0;  // order of registration, for repeatable event order
   // As physics placed it last: what the queries test.
   Shape shape_;
   Pose pose_;

@@ -35,13 +35,12 @@ void ContactTracker::Update(btDispatcher& dispatcher) {
         normal = -normal;
       }
       const Vec3 point = ToEngine(contact.getPositionWorldOnA() + contact.getPositionWorldOnB()) * 0.5f;
-      points_.push_back({Touch{a->serial_, b->serial_, a->isTrigger_ || b->isTrigger_}, a, b, contact.getDistance(),
-                         point, normal});
+      points_.push_back(
+          {Touch{a->serial_, b->serial_, a->isTrigger_ || b->isTrigger_}, a, b, contact.getDistance(), point, normal});
     }
   }
-  std::sort(points_.begin(), points_.end(), [](const Point& x, const Point& y) {
-    return x.key != y.key ? x.key < y.key : x.distance < y.distance;
-  });
+  std::sort(points_.begin(), points_.end(),
+            [](const Point& x, const Point& y) { return x.key != y.key ? x.key < y.key : x.distance < y.distance; });
 
   next_.clear();
   for (std::size_t i = 0; i < points_.size();) {

@@ -55,12 +55,8 @@ std::unique_ptr<btCollisionShape> MakeBulletShape(const Shape& shape, Collider& 
       made = std::move(box);
       break;
     }
-    case Shape::Kind::Sphere:
-      made = std::make_unique<btSphereShape>(shape.radius);
-      break;
-    case Shape::Kind::Capsule:
-      made = std::make_unique<btCapsuleShape>(shape.radius, 2.0f * shape.halfHeight);
-      break;
+    case Shape::Kind::Sphere: made = std::make_unique<btSphereShape>(shape.radius); break;
+    case Shape::Kind::Capsule: made = std::make_unique<btCapsuleShape>(shape.radius, 2.0f * shape.halfHeight); break;
   }
   made->setUserPointer(&owner);
   return made;
@@ -155,6 +151,7 @@ void PhysicsServer::Remove(Collider& collider) {
   if (collider.dirty_) std::erase(dirtyColliders_, &collider);
   collider.dirty_ = false;
   Attach(collider, nullptr);
+  RemoveStatic(collider);
   collider.staticObject_.reset();
   collider.bulletShape_.reset();
   Unlist(colliders_, collider);
@@ -337,8 +334,8 @@ void PhysicsServer::RebuildBody(RigidBody& body) {
   const bool kinematic = body.isKinematic;
   body.appliedKinematic_ = kinematic;
   body.appliedMass_ = body.mass;
-  int flags = rigid.getCollisionFlags() &
-              ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  int flags =
+      rigid.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
   if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
   if (body.triggerOnly_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   if (kinematic) {
@@ -469,8 +466,8 @@ void PhysicsServer::DeliverEvents() {
       if (live()) Hooks::TriggerEnter(b.sceneObject(), a);
       continue;
     }
-    Hooks::ContactBegin(a.sceneObject(), Contact{&b.sceneObject(), &b, b.attachedRigidBody(), begin.point,
-                                                 begin.normal, begin.relativeVelocity});
+    Hooks::ContactBegin(a.sceneObject(), Contact{&b.sceneObject(), &b, b.attachedRigidBody(), begin.point, begin.normal,
+                                                 begin.relativeVelocity});
     if (live())
       Hooks::ContactBegin(b.sceneObject(), Contact{&a.sceneObject(), &a, a.attachedRigidBody(), begin.point,
                                                    -begin.normal, -begin.relativeVelocity});

@@ -36,9 +36,7 @@ void RigidBody::velocity(Vec3 value) {
     idleVelocity_ = value;
 }
 
-Vec3 RigidBody::angularVelocity() const {
-  return body_ ? ToEngine(body_->getAngularVelocity()) : idleAngularVelocity_;
-}
+Vec3 RigidBody::angularVelocity() const { return body_ ? ToEngine(body_->getAngularVelocity()) : idleAngularVelocity_; }
 
 void RigidBody::angularVelocity(Vec3 value) {
   Built();
@@ -63,4 +61,3 @@ void RigidBody::MovePosition(Vec3 position) { movePosition_ = position; }
 void RigidBody::MoveRotation(Quat rotation) { moveRotation_ = rotation; }
 
 }  // namespace engine
-

@@ -54,7 +54,7 @@ class RigidBody final : public Component {
   RigidBody();
   ~RigidBody() override;
 
-  float mass = 1.0f;          // kilograms
+  float mass = 1.0f;  // kilograms
   float drag = 0.0f;  // the speed shrinks by a factor of e^-drag each second
   float angularDrag = 0.05f;
   bool useGravity = true;

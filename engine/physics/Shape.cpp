@@ -126,8 +126,7 @@ void AppendRound(float r, float h, const Pose& pose, std::vector<Vec3>& out) {
 
 Vec3 Shape::ClosestPoint(Vec3 point) const {
   switch (kind) {
-    case Kind::Box:
-      return glm::clamp(point, -halfExtents, halfExtents);
+    case Kind::Box: return glm::clamp(point, -halfExtents, halfExtents);
     case Kind::Sphere:
     case Kind::Capsule: {
       const float h = kind == Kind::Capsule ? halfHeight : 0.0f;
@@ -143,9 +142,7 @@ Vec3 Shape::ClosestPoint(Vec3 point) const {
 std::optional<ShapeHit> Shape::Raycast(Vec3 origin, Vec3 direction, float maxDistance) const {
   std::optional<ShapeHit> hit;
   switch (kind) {
-    case Kind::Box:
-      hit = RaycastBox(halfExtents, origin, direction);
-      break;
+    case Kind::Box: hit = RaycastBox(halfExtents, origin, direction); break;
     case Kind::Sphere:
       if (const auto t = EnterSphere(origin, direction, Vec3(0.0f), radius))
         hit = ShapeHit{*t, (origin + direction * *t) / radius};

@@ -30,9 +30,9 @@ struct Shape {
   enum class Kind : std::uint8_t { Box, Sphere, Capsule };
 
   Kind kind = Kind::Box;
-  Vec3 halfExtents{0.5f};  // box
-  float radius = 0.0f;     // sphere and capsule
-  float halfHeight = 0.0f; // capsule: half the distance between the centres of its two caps
+  Vec3 halfExtents{0.5f};   // box
+  float radius = 0.0f;      // sphere and capsule
+  float halfHeight = 0.0f;  // capsule: half the distance between the centres of its two caps
 
   static Shape Box(Vec3 halfExtents) { return {Kind::Box, halfExtents, 0.0f, 0.0f}; }
   static Shape Sphere(float radius) { return {Kind::Sphere, Vec3(0.0f), radius, 0.0f}; }

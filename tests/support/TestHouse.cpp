@@ -15,7 +15,8 @@ void Wall(TestHouse& house, const std::string& name, Vec3 middle, bool alongX, f
           bool withDoor) {
   const auto segment = [&](const std::string& part, float offset, float span) {
     const Vec3 along = alongX ? Vec3(1.0f, 0.0f, 0.0f) : Vec3(0.0f, 0.0f, 1.0f);
-    const Vec3 size = alongX ? Vec3(span, H::kWallHeight, H::kWallThickness) : Vec3(H::kWallThickness, H::kWallHeight, span);
+    const Vec3 size =
+        alongX ? Vec3(span, H::kWallHeight, H::kWallThickness) : Vec3(H::kWallThickness, H::kWallHeight, span);
     return &MakeBox(name + part, middle + along * offset + Vec3(0.0f, H::kWallHeight * 0.5f, 0.0f), size);
   };
   if (!doorway) {
@@ -29,8 +30,7 @@ void Wall(TestHouse& house, const std::string& name, Vec3 middle, bool alongX, f
   if (!withDoor) return;
   const Vec3 size = alongX ? Vec3(H::kDoorwayWidth, H::kWallHeight, H::kWallThickness)
                            : Vec3(H::kWallThickness, H::kWallHeight, H::kDoorwayWidth);
-  engine::SceneObject& door =
-      MakeBox(name + " Door", middle + Vec3(0.0f, H::kWallHeight * 0.5f, 0.0f), size, false);
+  engine::SceneObject& door = MakeBox(name + " Door", middle + Vec3(0.0f, H::kWallHeight * 0.5f, 0.0f), size, false);
   door.tag = "Door";
   house.doors.push_back(&door);
 }

@@ -110,11 +110,21 @@ TEST_F(ContactTest, AnObjectDestroyedByTheFirstReportGetsNoneItself) {
    protected:
     void OnContactBegin(const engine::Contact& contact) override { engine::Destroy(contact.other.get()); }
   };
+  class Tally final : public engine::Component {
+   public:
+    int* count = nullptr;
+
+   protected:
+    void OnContactBegin(const engine::Contact&) override { ++*count; }
+  };
   testsupport::MakeBox("Floor", {0.0f, -0.5f, 0.0f}, {10.0f, 1.0f, 10.0f}).AddComponent<Crusher>();
   const Body player = Player({0.0f, 1.0f, 0.0f});
+  int reports = 0;
+  player.body->sceneObject().AddComponent<Tally>().count = &reports;
+  const engine::Ref<engine::SceneObject> crushed = &player.body->sceneObject();
   Frames(30);
-  EXPECT_TRUE(player.body->sceneObject().destroyed());
-  EXPECT_TRUE(player.log->contacts.empty());
+  EXPECT_EQ(crushed, nullptr);
+  EXPECT_EQ(reports, 0);
 }
 
 }  // namespace

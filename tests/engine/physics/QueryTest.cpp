@@ -104,7 +104,7 @@ TEST_F(QueryTest, RayDoesNotHitTheColliderItStartsInside) {
 }
 
 TEST_F(QueryTest, OverlapSphereFindsTheCollidersWithinReachAndOnlyThose) {
-  MakeBox("FaceInside", {0.0f, 0.0f, 3.4f}, {1.0f, 1.0f, 1.0f});  // near face at 2.9
+  MakeBox("FaceInside", {0.0f, 0.0f, 3.4f}, {1.0f, 1.0f, 1.0f});    // near face at 2.9
   MakeBox("FaceOutside", {0.0f, 0.0f, -3.6f}, {1.0f, 1.0f, 1.0f});  // near face at 3.1
   // Its bounds overlap those of the sphere; its nearest corner lies 3.11 away.
   MakeBox("CornerOutside", {2.7f, 0.0f, 2.7f}, {1.0f, 1.0f, 1.0f});
