@@ -16,7 +16,7 @@ struct Contact {
   Ref<RigidBody> otherBody;   // empty when the other is static geometry
   Vec3 point{0.0f};
   Vec3 normal{0.0f};          // pointing from the other object toward this one
-  Vec3 relativeVelocity{0.0f};
+  Vec3 relativeVelocity{0.0f};  // this object's velocity minus the other's, as they met
 };
 
 }  // namespace engine

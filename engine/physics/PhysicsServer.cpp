@@ -335,7 +335,8 @@ void PhysicsServer::RebuildBody(RigidBody& body) {
   body.appliedKinematic_ = kinematic;
   body.appliedMass_ = body.mass;
   int flags =
-      rigid.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+      rigid.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+                                    btCollisionObject::CF_NO_CONTACT_RESPONSE);
   if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
   if (body.triggerOnly_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   if (kinematic) {
@@ -349,7 +350,7 @@ void PhysicsServer::RebuildBody(RigidBody& body) {
       body.shape_->calculateLocalInertia(mass, inertia);
     rigid.setMassProps(mass, inertia);
   }
-  rigid.setCollisionFlags(flags);  // after setMassProps, which sets the static flag for mass 0
+  rigid.setCollisionFlags(flags);  // after setMassProps, which marks a massless body static: this one moves
   rigid.updateInertiaTensor();
   rigid.setUserIndex(static_cast<int>(kinematic ? BodyKind::Kinematic : BodyKind::Dynamic));
   rigid.setUserIndex2(body.triggerOnly_ ? 1 : 0);

@@ -124,6 +124,19 @@ TEST_F(RigidBodyTest, FrozenPositionAxisHoldsAgainstGravity) {
   EXPECT_GT(body.transform().position().x, 0.5f);
 }
 
+TEST_F(RigidBodyTest, KinematicBodyFollowsItsTransformAndPushesDynamicOnes) {
+  RigidBody& pusher = Capsule({-2.0f, 0.0f, 0.0f});
+  pusher.isKinematic = true;
+  RigidBody& pushed = Capsule({0.0f, 0.0f, 0.0f});
+  Frames(5);
+  for (int frame = 1; frame <= 60; ++frame) {
+    pusher.transform().position({-2.0f + 2.0f * static_cast<float>(frame) / 60.0f, 1.0f, 0.0f});
+    Frames(1);
+  }
+  EXPECT_EQ(pusher.transform().position(), Vec3(0.0f, 1.0f, 0.0f)) << "nothing pushes it back";
+  EXPECT_GT(pushed.transform().position().x, 0.9f) << "it was shoved ahead";
+}
+
 TEST_F(RigidBodyTest, DestroyedBodyLeavesPhysicsAtOnce) {
   RigidBody& falling = Capsule({0.0f, 3.0f, 0.0f});
   RigidBody& resting = Capsule({0.0f, 0.0f, 0.0f});
