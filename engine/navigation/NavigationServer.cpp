@@ -1,5 +1,8 @@
 #include "engine/navigation/NavigationServer.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavAgent.h"
@@ -20,7 +23,12 @@ NavGeometry CollectGeometry(const World& world) {
   for (const NavigationStatic* marker : world.FindObjectsOfType<NavigationStatic>()) {
     const SceneObject& object = marker->sceneObject();
     if (object.GetComponent<RigidBody>()) continue;  // moving things never shape the mesh
-    const auto area = static_cast<std::uint8_t>(marker->area);
+    std::uint8_t area = NavMesh::kNotWalkable;
+    if (marker->area >= 0 && marker->area < NavMesh::kAreaCount)
+      area = static_cast<std::uint8_t>(marker->area);
+    else
+      Log::Error("navigation area " + std::to_string(marker->area) + " of '" + object.name + "' is not 0.." +
+                 std::to_string(NavMesh::kAreaCount - 1) + ": it only blocks");
     for (const Collider* collider : object.GetComponents<Collider>()) {
       if (collider->isTrigger()) continue;
       collider->AppendSurface(geometry.triangles);
