@@ -117,8 +117,7 @@ void World::ComponentEnabledChanged(Component& component) {
 
 void World::RefreshActivity(SceneObject& object) {
   const Transform* parent = object.transform_.parent();
-  const bool active =
-      !object.destroyed_ && object.activeSelf_ && (!parent || parent->sceneObject().activeInHierarchy_);
+  const bool active = !object.destroyed_ && object.activeSelf_ && (!parent || parent->sceneObject().activeInHierarchy_);
   if (active == object.activeInHierarchy_) return;
   object.activeInHierarchy_ = active;
   if (active)
@@ -128,10 +127,22 @@ void World::RefreshActivity(SceneObject& object) {
 }
 
 void World::Activate(SceneObject& object) {
-  if (!object.waking_) Wake(object);
-  const auto children = object.transform_.children();
-  for (Transform* child : children)
-    if (object.activeInHierarchy_) RefreshActivity(child->sceneObject());
+  // The whole subtree is active before any of it wakes, so an OnEnable finds its active children.
+  std::vector<SceneObject*> subtree{&object};
+  for (std::size_t i = 0; i < subtree.size(); ++i)
+    for (Transform* child : subtree[i]->transform_.children()) {
+      SceneObject& member = child->sceneObject();
+      if (member.destroyed_ || !member.activeSelf_ || member.activeInHierarchy_) continue;
+      member.activeInHierarchy_ = true;
+      subtree.push_back(&member);
+    }
+  // Parents wake before their children; a hook that switched a member off took it out.
+  std::vector<SceneObject*> order;
+  CollectSubtree(object, order);
+  for (SceneObject* member : order)
+    if (std::find(subtree.begin(), subtree.end(), member) != subtree.end() && member->activeInHierarchy_ &&
+        !member->waking_ && !member->destroyed_)
+      Wake(*member);
 }
 
 void World::Deactivate(SceneObject& object) {
@@ -186,9 +197,7 @@ void World::TearDown(Component& component) {
 
 void World::KeepAcrossScenes(SceneObject& object) { object.transform_.root().sceneObject().kept_ = true; }
 
-bool World::Live(const Component& component) const {
-  return !component.destroyed_ && !component.owner_->destroyed_;
-}
+bool World::Live(const Component& component) const { return !component.destroyed_ && !component.owner_->destroyed_; }
 
 void World::StartPending() {
   std::vector<Component*> batch;
@@ -231,8 +240,7 @@ void World::FreeDestroyed() {
   std::erase_if(updates_, [](const Component* c) { return c->destroyed_ || !c->hasUpdate_; });
   std::erase_if(lateUpdates_, [](const Component* c) { return c->destroyed_ || !c->hasLateUpdate_; });
   for (auto& object : objects_)
-    if (!object->destroyed_)
-      std::erase_if(object->components_, [](const auto& c) { return c->destroyed_; });
+    if (!object->destroyed_) std::erase_if(object->components_, [](const auto& c) { return c->destroyed_; });
   std::erase_if(objects_, [](const auto& object) { return object->destroyed_; });
 }
 

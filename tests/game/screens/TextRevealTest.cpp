@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "engine/core/App.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "game/gameplay/Calculator.h"
+#include "game/screens/DynamicText.h"
+#include "game/screens/DynamicTitle.h"
+#include "support/RecordStoreFixture.h"
+#include "support/UIFixture.h"
+
+namespace {
+
+class TextRevealTest : public testsupport::UIFixture {
+ protected:
+  TextRevealTest() {
+    testsupport::ForgetRecords();
+    Calculator::Data::instance().book = 3;
+  }
+  ~TextRevealTest() override { testsupport::ForgetRecords(); }
+
+  // A tutorial page: its paragraph text with a next button under it, hidden until built.
+  DynamicText& Page(const std::string& paragraph) {
+    Build([&] {
+      engine::Text& text = engine::UIBuilder::MakeText(canvas().sceneObject(), "Paragraph", "");
+      page = &text.sceneObject();
+      page->SetActive(false);
+      engine::Image& next = engine::UIBuilder::MakeImage(*page, "Next");
+      button = &next.sceneObject().AddComponent<engine::Button>();
+      reveal = &page->AddComponent<DynamicText>();
+      reveal->text = paragraph;
+      paragraph_ = &text;
+    });
+    return *reveal;
+  }
+  const std::string& shown() const { return paragraph_->text; }
+  bool nextShown() const { return button->sceneObject().activeSelf(); }
+
+  engine::SceneObject* page = nullptr;
+  engine::Button* button = nullptr;
+  DynamicText* reveal = nullptr;
+
+ private:
+  engine::Text* paragraph_ = nullptr;
+};
+
+TEST_F(TextRevealTest, TypesTheParagraphWithTheBookTargetPausingLongerAfterCommasAndStops) {
+  Page("Find #, then go.");
+  page->SetActive(true);
+  EXPECT_EQ(shown(), "");
+  EXPECT_FALSE(nextShown());
+
+  std::map<std::size_t, double> appeared;  // length of the text -> game time it was reached
+  for (int frame = 0; frame < 600 && !nextShown(); ++frame) {
+    Frames(1);
+    ASSERT_LE(shown().size(), appeared.size() + 1) << "more than one character in a frame";
+    if (!appeared.count(shown().size())) appeared[shown().size()] = engine::Time::time();
+  }
+  EXPECT_EQ(shown(), "Find 3, then go.");
+  EXPECT_TRUE(nextShown());
+  const std::string result = "Find 3, then go.";
+  for (std::size_t i = 1; i + 1 < result.size(); ++i) {
+    const double pause = appeared[i + 1] - appeared[i];
+    const double expected = result[i - 1] == ',' || result[i - 1] == '.' ? 0.5 : 0.02;
+    EXPECT_GE(pause, expected) << "after '" << result[i - 1] << "'";
+    EXPECT_LE(pause, expected + 2.0 / 60.0 + 1e-6) << "after '" << result[i - 1] << "'";
+  }
+}
+
+TEST_F(TextRevealTest, AnEmptyParagraphShowsTheNextButtonOnTheFirstFrame) {
+  Page("");
+  page->SetActive(true);
+  EXPECT_FALSE(nextShown());
+  Frames(1);
+  EXPECT_TRUE(nextShown());
+}
+
+TEST_F(TextRevealTest, ReopeningClearsHidesAndTypesAgainWithTheTargetReadAnew) {
+  Page("# books");
+  page->SetActive(true);
+  Frames(120);
+  ASSERT_TRUE(nextShown());
+  page->SetActive(false);
+  Calculator::Data::instance().book = 5;
+  page->SetActive(true);
+  EXPECT_EQ(shown(), "");
+  EXPECT_FALSE(nextShown());
+  Frames(120);
+  EXPECT_EQ(shown(), "5 books");
+  EXPECT_TRUE(nextShown());
+}
+
+TEST_F(TextRevealTest, StandsStillWhileTheGameClockIsStopped) {
+  Page("Slow");
+  page->SetActive(true);
+  Frames(3);
+  engine::Time::scale(0.0f);
+  Frames(1);  // a pause already over still lets its character through
+  const std::string before = shown();
+  Frames(60);
+  EXPECT_EQ(shown(), before);
+  engine::Time::scale(1.0f);
+}
+
+TEST_F(TextRevealTest, TheTitlePutsTheProductNameForEveryMark) {
+  engine::Text* title = nullptr;
+  Build([&] {
+    title = &engine::UIBuilder::MakeText(canvas().sceneObject(), "Title", "");
+    title->sceneObject().AddComponent<DynamicTitle>().input = "# - #";
+  });
+  EXPECT_EQ(title->text, std::string(engine::App::productName) + " - " + std::string(engine::App::productName));
+}
+
+}  // namespace
