@@ -3,8 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "app/scenes/Managers.h"
 #include "app/scenes/RoomLook.h"
 #include "app/scenes/RoomTextures.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioMixerGroup.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Objects.h"
 #include "engine/render/Camera.h"
@@ -13,6 +17,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/UIBuilder.h"
+#include "framework/media/MusicState.h"
 
 namespace app::scenes {
 namespace {
@@ -217,6 +222,7 @@ void BuildEye() {
   camera.fieldOfView = 62.0f;
   camera.backgroundColor = Vec4(0.0f, 0.0f, 0.0f, 1.0f);
   eye.AddComponent<RoomLook>();
+  eye.AddComponent<engine::AudioListener>();
 
   SceneObject& torch = engine::CreateObject("Torch", &eye);
   torch.transform().localPosition({0.18f, -0.25f, 0.1f});
@@ -230,6 +236,18 @@ void BuildEye() {
   glow.color = Vec3(0.7f, 0.75f, 0.9f);
   glow.intensity = 0.5f;
   glow.range = 5.0f;
+}
+
+// The room's own air: a source of its own loops the ambient sound, and the music switch silences it.
+void BuildAmbience() {
+  SceneObject& air = engine::CreateObject("Ambience");
+  air.transform().localPosition({0.0f, 1.5f, 0.0f});
+  auto& source = air.AddComponent<engine::AudioSource>();
+  source.clip = engine::Assets::Get<engine::AudioClip>("Ambient.wav");
+  source.output = engine::Assets::Get<engine::AudioMixerGroup>("Music");
+  source.loop = true;
+  source.priority = 0;
+  air.AddComponent<MusicState>();
 }
 
 void BuildHud() {
@@ -253,7 +271,9 @@ void Build() {
   BuildDoorway(palette);
   BuildFurniture(palette);
   BuildEye();
+  BuildAmbience();
   BuildHud();
+  BuildManagers();
 }
 
 }  // namespace

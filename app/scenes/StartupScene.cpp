@@ -1,5 +1,6 @@
 #include "app/scenes/StartupScene.h"
 
+#include "app/scenes/Managers.h"
 #include "engine/core/Objects.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
@@ -47,6 +48,7 @@ void Build() {
   UIBuilder::Place(loading, {0.5f, 0.0f}, {520, 24}, {0, 80});
 
   root.AddComponent<Loader>().fill = fill;
+  BuildManagers();
 }
 
 }  // namespace

@@ -80,7 +80,10 @@ void SceneLoader::ServePending() {
     if (const SceneDefinition* definition = Find(index)) Switch(*definition, false);
     return;
   }
-  if (background_ && background_->prepared_ && background_->allowActivation_) {
+  // A headless run steps its manual clock as fast as it can; waiting for the worker once the switch
+  // is allowed keeps the frame of the switch the same on every machine.
+  const bool waitForWorker = Engine::exists() && Engine::current().options().headless;
+  if (background_ && (background_->prepared_ || waitForWorker) && background_->allowActivation_) {
     auto load = std::move(background_);
     load->worker_.join();
     if (const SceneDefinition* definition = Find(load->buildIndex_)) Switch(*definition, true);
