@@ -123,8 +123,9 @@ std::shared_ptr<engine::Texture> RoomTextures::Plaster() {
   return Paint([](float u, float v) {
     const float n = Fractal(u, v, 8, 80);
     Vec3 c = Vec3(0.55f, 0.52f, 0.47f) * (0.8f + 0.3f * n);
+    // Hairline cracks: faint, and only where a second noise lets them run.
     const float crack = std::abs(Noise(u, v, 5, 5, 83) - 0.5f);
-    if (crack < 0.006f) c *= 0.6f;
+    if (crack < 0.0025f && Noise(u, v, 3, 3, 85) > 0.6f) c *= 0.8f;
     return c;
   });
 }

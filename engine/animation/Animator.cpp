@@ -5,21 +5,13 @@
 
 #include "engine/animation/AnimationEvents.h"
 #include "engine/core/Log.h"
+#include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {
-namespace {
-
-std::vector<Animator*>& registry() {
-  static std::vector<Animator*> animators;
-  return animators;
-}
-
-}  // namespace
-
-const std::vector<Animator*>& Animator::all() { return registry(); }
-void Animator::OnEnable() { registry().push_back(this); }
-void Animator::OnDisable() { std::erase(registry(), this); }
+const std::vector<Animator*>& Animator::all() { return Registry<Animator>::all(); }
+void Animator::OnEnable() { Registry<Animator>::Add(this); }
+void Animator::OnDisable() { Registry<Animator>::Remove(this); }
 
 void Animator::SetTrigger(std::string_view trigger) {
   if (controller && !controller->HasTrigger(trigger)) {

@@ -6,6 +6,7 @@
 namespace engine {
 namespace {
 
+// Finger kinds first: IsFinger relies on the order.
 enum class RawKind : std::uint8_t { Down, Move, Up, Cancel, KeyDown, KeyUp, Mouse };
 
 struct RawEvent {
@@ -32,6 +33,7 @@ State& state() {
 }
 
 std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
+bool IsFinger(RawKind kind) { return kind <= RawKind::Cancel; }
 
 Touch* FindTouch(int finger) {
   auto& touches = state().touches;
@@ -43,7 +45,7 @@ Touch* FindTouch(int finger) {
 // down in this frame keeps its Began phase for this frame, so its release shows next frame).
 bool Apply(const RawEvent& event) {
   State& s = state();
-  Touch* touch = event.kind <= RawKind::Cancel ? FindTouch(event.finger) : nullptr;
+  Touch* touch = IsFinger(event.kind) ? FindTouch(event.finger) : nullptr;
   switch (event.kind) {
     case RawKind::Down:
       if (touch) return false;
@@ -119,7 +121,7 @@ void Input::Update() {
   events.swap(s.queue);
   std::vector<int> deferredFingers;
   for (const RawEvent& event : events) {
-    const bool fingerEvent = event.kind <= RawKind::Cancel;
+    const bool fingerEvent = IsFinger(event.kind);
     // Once one event of a finger waits, the later ones wait behind it, so their order holds.
     if (fingerEvent &&
         std::find(deferredFingers.begin(), deferredFingers.end(), event.finger) != deferredFingers.end()) {

@@ -3,19 +3,11 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
 
 namespace engine {
-namespace {
-
-std::vector<Camera*>& registry() {
-  static std::vector<Camera*> cameras;
-  return cameras;
-}
-
-}  // namespace
-
 float Camera::aspect() { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }
 
 Mat4 Camera::viewMatrix() const {
@@ -42,15 +34,15 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
 }
 
 Camera* Camera::main() {
-  const auto& cameras = registry();
+  const auto& cameras = Registry<Camera>::all();
   const auto tagged = std::find_if(cameras.begin(), cameras.end(), [](Camera* c) { return c->tag() == "MainCamera"; });
   if (tagged != cameras.end()) return *tagged;
   return cameras.empty() ? nullptr : cameras.front();
 }
 
-const std::vector<Camera*>& Camera::all() { return registry(); }
+const std::vector<Camera*>& Camera::all() { return Registry<Camera>::all(); }
 
-void Camera::OnEnable() { registry().push_back(this); }
-void Camera::OnDisable() { std::erase(registry(), this); }
+void Camera::OnEnable() { Registry<Camera>::Add(this); }
+void Camera::OnDisable() { Registry<Camera>::Remove(this); }
 
 }  // namespace engine

@@ -2,18 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/Registry.h"
+
 namespace engine {
-namespace {
-
-std::vector<Light*>& registry() {
-  static std::vector<Light*> lights;
-  return lights;
-}
-
-}  // namespace
-
-const std::vector<Light*>& Light::all() { return registry(); }
-void Light::OnEnable() { registry().push_back(this); }
-void Light::OnDisable() { std::erase(registry(), this); }
+const std::vector<Light*>& Light::all() { return Registry<Light>::all(); }
+void Light::OnEnable() { Registry<Light>::Add(this); }
+void Light::OnDisable() { Registry<Light>::Remove(this); }
 
 }  // namespace engine

@@ -36,23 +36,23 @@ void Mesh::Append(const Mesh& other, const Mat4& transform) {
   dirty_ = true;
 }
 
-Vec3 Mesh::BoundsCenter() const {
-  if (vertices.empty()) return Vec3(0.0f);
+std::pair<Vec3, Vec3> Mesh::Bounds() const {
+  if (vertices.empty()) return {Vec3(0.0f), Vec3(0.0f)};
   Vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
   for (const Vertex& vertex : vertices) {
     low = glm::min(low, vertex.position);
     high = glm::max(high, vertex.position);
   }
+  return {low, high};
+}
+
+Vec3 Mesh::BoundsCenter() const {
+  const auto [low, high] = Bounds();
   return (low + high) * 0.5f;
 }
 
 Vec3 Mesh::BoundsExtents() const {
-  if (vertices.empty()) return Vec3(0.0f);
-  Vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-  for (const Vertex& vertex : vertices) {
-    low = glm::min(low, vertex.position);
-    high = glm::max(high, vertex.position);
-  }
+  const auto [low, high] = Bounds();
   return (high - low) * 0.5f;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -50,6 +51,9 @@ class Mesh {
   void Bind();
 
  private:
+  // The lowest and highest corner of the vertices.
+  std::pair<Vec3, Vec3> Bounds() const;
+
   std::uint32_t vertexArray_ = 0;
   std::uint32_t vertexBuffer_ = 0;
   std::uint32_t indexBuffer_ = 0;

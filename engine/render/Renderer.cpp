@@ -2,18 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/Registry.h"
 #include "engine/render/Camera.h"
 
 namespace engine {
-namespace {
-
-std::vector<Renderer*>& registry() {
-  static std::vector<Renderer*> renderers;
-  return renderers;
-}
-
-}  // namespace
-
 void DrawContext::Add(Mesh& mesh, const std::vector<std::shared_ptr<Material>>& materials, const Mat4& model,
                       Vec4 tint) const {
   if (materials.empty()) return;
@@ -43,8 +35,8 @@ Material& Renderer::material() {
   return *materials.front();
 }
 
-const std::vector<Renderer*>& Renderer::all() { return registry(); }
-void Renderer::OnEnable() { registry().push_back(this); }
-void Renderer::OnDisable() { std::erase(registry(), this); }
+const std::vector<Renderer*>& Renderer::all() { return Registry<Renderer>::all(); }
+void Renderer::OnEnable() { Registry<Renderer>::Add(this); }
+void Renderer::OnDisable() { Registry<Renderer>::Remove(this); }
 
 }  // namespace engine

@@ -3,17 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
 namespace {
-
-std::vector<Canvas*>& registry() {
-  static std::vector<Canvas*> canvases;
-  return canvases;
-}
 
 void VisitTree(const SceneObject& object, const ScreenLayout& parent,
                const std::function<void(Graphic&, const ScreenLayout&)>& visit, bool root) {
@@ -45,7 +41,7 @@ void Canvas::Visit(const std::function<void(Graphic&, const ScreenLayout&)>& vis
 }
 
 std::vector<Canvas*> Canvas::ordered() {
-  std::vector<Canvas*> canvases = registry();
+  std::vector<Canvas*> canvases = Registry<Canvas>::all();
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return canvases;
@@ -56,7 +52,7 @@ ScreenLayout Canvas::ScreenLayoutOf(const SceneObject& object) {
   return {{Vec2(0.0f), Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()))}, Vec2(1.0f)};
 }
 
-void Canvas::OnEnable() { registry().push_back(this); }
-void Canvas::OnDisable() { std::erase(registry(), this); }
+void Canvas::OnEnable() { Registry<Canvas>::Add(this); }
+void Canvas::OnDisable() { Registry<Canvas>::Remove(this); }
 
 }  // namespace engine

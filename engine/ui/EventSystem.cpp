@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Canvas.h"
@@ -9,11 +10,6 @@
 
 namespace engine {
 namespace {
-
-std::vector<EventSystem*>& registry() {
-  static std::vector<EventSystem*> systems;
-  return systems;
-}
 
 PointerHandler* AsHandler(Component* component) { return dynamic_cast<PointerHandler*>(component); }
 
@@ -35,15 +31,17 @@ void Send(Component* component, const char* hook, Call&& call) {
 
 }  // namespace
 
-EventSystem* EventSystem::current() { return registry().empty() ? nullptr : registry().back(); }
+EventSystem* EventSystem::current() {
+  return Registry<EventSystem>::all().empty() ? nullptr : Registry<EventSystem>::all().back();
+}
 
 void EventSystem::OnEnable() {
-  registry().push_back(this);
+  Registry<EventSystem>::Add(this);
   UIRaycaster::current(this);
 }
 
 void EventSystem::OnDisable() {
-  std::erase(registry(), this);
+  Registry<EventSystem>::Remove(this);
   UIRaycaster::current(current());
   presses_.clear();
   hovered_ = nullptr;

@@ -3,15 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Registry.h"
 #include "engine/platform/Input.h"
 
 namespace engine {
 namespace {
-
-std::vector<Joystick*>& registry() {
-  static std::vector<Joystick*> joysticks;
-  return joysticks;
-}
 
 Vec2 KeyboardInput() {
   Vec2 v{0.0f};
@@ -25,7 +21,7 @@ Vec2 KeyboardInput() {
 }  // namespace
 
 Joystick* Joystick::Find(std::string_view axisName) {
-  for (Joystick* joystick : registry())
+  for (Joystick* joystick : Registry<Joystick>::all())
     if (joystick->axisName == axisName) return joystick;
   return nullptr;
 }
@@ -40,10 +36,10 @@ float Joystick::Vertical(std::string_view axisName) {
   return joystick ? joystick->vertical() : 0.0f;
 }
 
-void Joystick::OnEnable() { registry().push_back(this); }
+void Joystick::OnEnable() { Registry<Joystick>::Add(this); }
 
 void Joystick::OnDisable() {
-  std::erase(registry(), this);
+  Registry<Joystick>::Remove(this);
   finger_ = -1;
   input_ = Vec2(0.0f);
   Show();

@@ -24,10 +24,9 @@ std::size_t BreakAt(Font& font, std::u32string_view line, float width, int pixel
 
 const std::vector<std::u32string>& Text::Lines(float width, int pixelSize) {
   if (!font) font = Font::Default();
-  if (text == laidOutText_ && width == laidOutWidth_ && pixelSize == laidOutSize_) return lines_;
-  laidOutText_ = text;
-  laidOutWidth_ = width;
-  laidOutSize_ = pixelSize;
+  const Layout key{text, font.get(), width, pixelSize, wrap};
+  if (key == laidOut_) return lines_;
+  laidOut_ = key;
   lines_.clear();
   const std::u32string all = Font::Decode(text);
   for (std::size_t start = 0;;) {

@@ -40,9 +40,16 @@ class Text : public Graphic {
   const std::vector<std::u32string>& Lines(float width, int pixelSize);
 
  private:
-  std::string laidOutText_;
-  float laidOutWidth_ = -1.0f;
-  int laidOutSize_ = 0;
+  // What the cached lines were broken for.
+  struct Layout {
+    std::string text;
+    const Font* font = nullptr;
+    float width = -1.0f;
+    int pixelSize = 0;
+    bool wrap = true;
+    bool operator==(const Layout&) const = default;
+  };
+  Layout laidOut_;
   std::vector<std::u32string> lines_;
 };
 
