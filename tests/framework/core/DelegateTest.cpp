@@ -111,9 +111,10 @@ TEST_F(DelegateTest, SchedulerHidesItsObjectAfterEveryActivation) {
     EXPECT_FALSE(object.activeSelf());
   }
   scheduler.scheduler.Event = Pelk::Scheduler::Event::Destroy;
+  engine::Ref<engine::SceneObject> popup = &object;
   object.SetActive(true);
   Frames(30);
-  EXPECT_TRUE(object.destroyed());
+  EXPECT_EQ(popup, nullptr);
 }
 
 }  // namespace
