@@ -7,13 +7,16 @@ namespace {
 TEST(CommandLine, ReadsEveryOption) {
   const app::ParseResult parsed =
       app::ParseCommandLine({"--headless", "--frames", "30", "--data-dir", "/tmp/saves", "--log", "game.log",
-                             "--audio-out", "out.wav"});
+                             "--audio-out", "out.wav", "--window", "800x600", "--screenshot", "room.png"});
   ASSERT_TRUE(parsed.options) << parsed.error;
   EXPECT_TRUE(parsed.options->headless);
   EXPECT_EQ(parsed.options->frames, 30);
   EXPECT_EQ(parsed.options->dataDir, "/tmp/saves");
   EXPECT_EQ(parsed.options->logFile, "game.log");
   EXPECT_EQ(parsed.options->audioOut, "out.wav");
+  EXPECT_EQ(parsed.options->windowWidth, 800);
+  EXPECT_EQ(parsed.options->windowHeight, 600);
+  EXPECT_EQ(parsed.options->screenshot, "room.png");
 }
 
 TEST(CommandLine, RefusesWhatItDoesNotKnow) {
@@ -29,6 +32,11 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
       {{"--frames", "12x"}, "bad value '12x' for --frames"},
       {{"--data-dir", ""}, "bad value '' for --data-dir"},
       {{"--audio-out"}, "--audio-out needs FILE.wav"},
+      {{"--window", "800"}, "bad value '800' for --window"},
+      {{"--window", "800x"}, "bad value '800x' for --window"},
+      {{"--window", "10x10"}, "bad value '10x10' for --window"},
+      {{"--window", "1280x720x2"}, "bad value '1280x720x2' for --window"},
+      {{"--screenshot", ""}, "bad value '' for --screenshot"},
   };
   for (const Case& c : cases) {
     const app::ParseResult parsed = app::ParseCommandLine(c.words);
