@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Objects.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/ui/UIBuilder.h"
+#include "support/RenderFixture.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using engine::Vec3;
+using engine::Vec4;
+
+std::shared_ptr<engine::Texture> Plain(Vec4 color) {
+  std::vector<std::uint8_t> rgba;
+  for (int i = 0; i < 4; ++i)
+    for (float c : {color.r, color.g, color.b, color.a}) rgba.push_back(static_cast<std::uint8_t>(c * 255.0f));
+  return std::make_shared<engine::Texture>(2, 2, std::move(rgba));
+}
+
+class RenderTest : public testsupport::RenderFixture {
+ protected:
+  // A camera at the origin looking along +Z over a black background.
+  engine::Camera& Eye() {
+    engine::SceneObject& eye = engine::CreateObject("Eye");
+    return eye.AddComponent<engine::Camera>();
+  }
+};
+
+TEST_F(RenderTest, ASpriteShowsItsTextureAndCanBeSwappedWhileRunning) {
+  Eye();
+  engine::SceneObject& sign = engine::CreateObject("Sign");
+  sign.transform().localPosition({0, 0, 3});
+  auto& sprite = sign.AddComponent<engine::SpriteRenderer>();
+  sprite.sprite = engine::Sprite::Of(Plain({1, 0, 0, 1}));
+  sprite.sprite->pixelsPerUnit = 2.0f;  // one unit across
+  Frames(1);
+  EXPECT_GT(Pixel(160, 90).r, 0.9f);
+  EXPECT_LT(Pixel(5, 5).r, 0.05f);
+  sprite.sprite = engine::Sprite::Of(Plain({0, 0, 1, 1}));
+  sprite.sprite->pixelsPerUnit = 2.0f;
+  Frames(1);
+  EXPECT_GT(Pixel(160, 90).b, 0.9f);
+  EXPECT_LT(Pixel(160, 90).r, 0.05f);
+}
+
+TEST_F(RenderTest, LitSurfacesTakeTheLightsColourAndFogSwallowsTheFar) {
+  Eye();
+  auto white = engine::Material::Make(Vec4(1.0f));
+  engine::SceneObject& near = engine::CreateObject("Near");
+  near.transform().localPosition({-1.5f, 0, 4});
+  auto& nearRenderer = near.AddComponent<engine::MeshRenderer>();
+  nearRenderer.mesh = engine::Primitives::Box({1.5f, 1.5f, 0.1f});
+  nearRenderer.materials = {white};
+  engine::SceneObject& far = engine::CreateObject("Far");
+  far.transform().localPosition({1.5f, 0, 4});
+  auto& farRenderer = far.AddComponent<engine::MeshRenderer>();
+  farRenderer.mesh = engine::Primitives::Box({1.5f, 1.5f, 0.1f});
+  farRenderer.materials = {white};
+  auto& lamp = engine::CreateObject("Lamp").AddComponent<engine::Light>();
+  lamp.color = Vec3(0.0f, 1.0f, 0.0f);
+  lamp.range = 20.0f;
+  engine::RenderSettings::ambientLight = Vec3(0.0f);
+  Frames(1);
+  const Vec4 lit = Pixel(100, 90);
+  EXPECT_GT(lit.g, 0.3f);
+  EXPECT_LT(lit.r, 0.05f);
+
+  // Fog from 3 to 4.5 units: the boxes at 4 are half fogged; pushed to 10 they vanish into it.
+  engine::RenderSettings::fog = true;
+  engine::RenderSettings::fogColor = Vec3(1.0f, 0.0f, 0.0f);
+  engine::RenderSettings::fogStartDistance = 3.0f;
+  engine::RenderSettings::fogEndDistance = 4.5f;
+  far.transform().localPosition({1.5f, 0, 10});
+  Frames(1);
+  EXPECT_GT(Pixel(100, 90).r, 0.3f);
+  EXPECT_GT(Pixel(100, 90).g, 0.1f);
+  EXPECT_GT(Pixel(183, 90).r, 0.95f);
+  EXPECT_LT(Pixel(183, 90).g, 0.05f);
+}
+
+TEST_F(RenderTest, ALineIsDrawnThroughItsPoints) {
+  Eye();
+  auto& line = engine::CreateObject("Wire").AddComponent<engine::LineRenderer>();
+  line.positionCount(2);
+  line.SetPosition(0, {-3, 0, 5});
+  line.SetPosition(1, {3, 0, 5});
+  line.style.startWidth = line.style.endWidth = 0.2f;
+  Frames(1);
+  EXPECT_GT(Pixel(90, 90).r, 0.9f);
+  EXPECT_GT(Pixel(230, 90).r, 0.9f);
+  EXPECT_LT(Pixel(160, 150).r, 0.05f);
+}
+
+TEST_F(RenderTest, AFilledImageShowsItsFractionOverTheScene) {
+  engine::Canvas& canvas = engine::UIBuilder::MakeCanvas("HUD");
+  canvas.referenceResolution = {320, 180};
+  engine::Image& bar = engine::UIBuilder::MakeImage(canvas.sceneObject(), "Bar", Vec4(0, 1, 0, 1));
+  bar.type = engine::ImageType::Filled;
+  bar.fillAmount = 0.25f;
+  Frames(1);
+  EXPECT_GT(Pixel(40, 90).g, 0.9f);
+  EXPECT_LT(Pixel(120, 90).g, 0.05f);
+  bar.fillOrigin = 1;
+  Frames(1);
+  EXPECT_LT(Pixel(40, 90).g, 0.05f);
+  EXPECT_GT(Pixel(300, 90).g, 0.9f);
+}
+
+TEST_F(RenderTest, AScreenshotRoundTripsThroughPng) {
+  Eye().backgroundColor = Vec4(0.2f, 0.4f, 0.6f, 1.0f);
+  Frames(1);
+  testsupport::TempFolder folder;
+  ASSERT_TRUE(frame().SavePng(folder.path() / "shot.png"));
+  const auto texture = engine::Texture::Load(folder.path() / "shot.png");
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->width(), 320);
+  EXPECT_EQ(texture->height(), 180);
+  EXPECT_NEAR(texture->GetPixel(10, 10).b, 0.6f, 0.01f);
+  engine::LogCapture log;
+  EXPECT_EQ(engine::Texture::Load(folder.path() / "missing.png"), nullptr);
+  EXPECT_TRUE(log.Contains("missing.png"));
+}
+
+TEST_F(RenderTest, ATrailKeepsRecentPointsNewestFirstAndForgetsOldOnes) {
+  engine::SceneObject& spark = engine::CreateObject("Spark");
+  auto& trail = spark.AddComponent<engine::TrailRenderer>();
+  trail.time = 0.25f;
+  trail.minVertexDistance = 0.05f;
+  for (int i = 1; i <= 5; ++i) {
+    spark.transform().localPosition({0.1f * static_cast<float>(i), 0, 0});
+    Frames(1);
+  }
+  ASSERT_EQ(trail.positionCount(), 5);
+  EXPECT_FLOAT_EQ(trail.GetPosition(0).x, 0.5f);
+  EXPECT_FLOAT_EQ(trail.GetPosition(4).x, 0.1f);
+  Frames(30);  // standing still past its time: only where it is now is left
+  EXPECT_EQ(trail.positionCount(), 1);
+}
+
+}  // namespace
