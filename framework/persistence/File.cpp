@@ -55,10 +55,8 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
     ::unlink(temporary.c_str());
     throw;
   }
-  // The rename itself reaches the disk with the folder's entry; a failure here loses nothing
-  // that a crash before it would not.
-  const FileDescriptor folder(::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.get() >= 0) ::fsync(folder.get());
+  // The folder is not flushed: until the system writes it, a power cut finds the old content,
+  // which is still whole.
 }
 
 std::string ReadBytes(const std::string& path) {
