@@ -18,7 +18,7 @@ struct CommandLine {
   int windowWidth = 1280;
   int windowHeight = 720;
   std::filesystem::path screenshot;  // a PNG of the last frame, written when the game quits
-  bool printRecords = false;  // print the saved records and exit, before any game starts
+  bool printRecords = false;         // print the saved records and exit, before any game starts
   bool help = false;
 };
 

@@ -4,8 +4,8 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/PrintRecords.h"
-#include "engine/core/App.h"
 #include "engine/audio/AudioServer.h"
+#include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Window.h"
 

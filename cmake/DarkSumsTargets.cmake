@@ -13,6 +13,12 @@ if(DARKSUMS_SANITIZE)
                                                     -fno-sanitize-recover=undefined)
   target_link_options(darksums_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(DARKSUMS_FUZZ)
+  # Coverage for libFuzzer and the sanitizers in every library the fuzz target links.
+  target_compile_options(darksums_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                                                    -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(darksums_options INTERFACE -fsanitize=address,undefined)
+endif()
 target_compile_definitions(darksums_options INTERFACE
   JSON_DIAGNOSTICS=1
   DARKSUMS_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/assets")

@@ -43,7 +43,8 @@ std::string Base64::Encode(std::string_view bytes) {
 }
 
 std::string Base64::Decode(std::string_view text) {
-  if (text.size() % 4 != 0) throw Invalid("Base64 text length " + std::to_string(text.size()) + " is not a multiple of 4");
+  if (text.size() % 4 != 0)
+    throw Invalid("Base64 text length " + std::to_string(text.size()) + " is not a multiple of 4");
   std::size_t fill = 0;
   if (!text.empty() && text.back() == '=') fill = text[text.size() - 2] == '=' ? 2 : 1;
 

@@ -82,9 +82,8 @@ std::string Cipher(const Device& device, std::string_view in, bool encrypt) {
   const Key key(device);
   const std::string iv = AsciiBytes(device.viKey);
   std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-  if (!context ||
-      EVP_CipherInit_ex2(context.get(), Aes256Cbc(), key.bytes.data(),
-                         reinterpret_cast<const unsigned char*>(iv.data()), encrypt ? 1 : 0, nullptr) != 1)
+  if (!context || EVP_CipherInit_ex2(context.get(), Aes256Cbc(), key.bytes.data(),
+                                     reinterpret_cast<const unsigned char*>(iv.data()), encrypt ? 1 : 0, nullptr) != 1)
     Fail("cannot start the cipher");
   EVP_CIPHER_CTX_set_padding(context.get(), 0);
   std::string out(in.size(), '\0');

@@ -21,9 +21,7 @@ T GetValue(Table& table, std::string_view key, const T& defaultValue) {
 void PlayerPrefs::SetInt(std::string_view key, std::int32_t value) { SetValue(instance().Int, key, value); }
 void PlayerPrefs::SetFloat(std::string_view key, float value) { SetValue(instance().Float, key, value); }
 void PlayerPrefs::SetBool(std::string_view key, bool value) { SetValue(instance().Bool, key, value); }
-void PlayerPrefs::SetString(std::string_view key, const std::string& value) {
-  SetValue(instance().String, key, value);
-}
+void PlayerPrefs::SetString(std::string_view key, const std::string& value) { SetValue(instance().String, key, value); }
 
 std::int32_t PlayerPrefs::GetInt(std::string_view key, std::int32_t defaultValue) {
   return GetValue(instance().Int, key, defaultValue);

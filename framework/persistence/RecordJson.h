@@ -63,7 +63,8 @@ class RecordJson {
   }
 
   static void RequireObject(const Json& json) {
-    if (!json.is_object()) throw std::invalid_argument("a record is a JSON object, not " + std::string(json.type_name()));
+    if (!json.is_object())
+      throw std::invalid_argument("a record is a JSON object, not " + std::string(json.type_name()));
   }
 
  private:
@@ -103,7 +104,8 @@ class RecordJson {
     if (json.is_null()) return std::numeric_limits<F>::quiet_NaN();
     if (!json.is_number()) throw Unfit(field, json, "is not a number");
     const auto number = json.get<double>();
-    if (std::abs(number) > static_cast<double>(std::numeric_limits<F>::max())) throw Unfit(field, json, "is out of range");
+    if (std::abs(number) > static_cast<double>(std::numeric_limits<F>::max()))
+      throw Unfit(field, json, "is out of range");
     return static_cast<F>(number);
   }
 
@@ -118,12 +120,12 @@ class RecordJson {
 #define PELK_RECORD_FIELD_FROM(field) ::Pelk::RecordJson::Read(nlohmann_json_j, #field, nlohmann_json_t.field);
 
 // Defines to_json and from_json of a record (or a value inside one) from its field list.
-#define PELK_RECORD_FIELDS(Type, ...)                                                        \
-  friend void to_json(::Pelk::Json& nlohmann_json_j, const Type& nlohmann_json_t) {          \
-    nlohmann_json_j = ::Pelk::Json::object();                                                 \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(PELK_RECORD_FIELD_TO, __VA_ARGS__))              \
-  }                                                                                           \
-  friend void from_json(const ::Pelk::Json& nlohmann_json_j, Type& nlohmann_json_t) {        \
-    ::Pelk::RecordJson::RequireObject(nlohmann_json_j);                                       \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(PELK_RECORD_FIELD_FROM, __VA_ARGS__))            \
+#define PELK_RECORD_FIELDS(Type, ...)                                                 \
+  friend void to_json(::Pelk::Json& nlohmann_json_j, const Type& nlohmann_json_t) {   \
+    nlohmann_json_j = ::Pelk::Json::object();                                         \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(PELK_RECORD_FIELD_TO, __VA_ARGS__))      \
+  }                                                                                   \
+  friend void from_json(const ::Pelk::Json& nlohmann_json_j, Type& nlohmann_json_t) { \
+    ::Pelk::RecordJson::RequireObject(nlohmann_json_j);                               \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(PELK_RECORD_FIELD_FROM, __VA_ARGS__))    \
   }

@@ -1,10 +1,9 @@
-#include "app/PrintRecords.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <sstream>
 
+#include "app/PrintRecords.h"
 #include "support/RecordStoreFixture.h"
 
 namespace {
@@ -42,13 +41,14 @@ TEST_F(PrintRecords, PrintsEachRecordFileByNameAndSaysWhichCannotBeRead) {
   const auto before = Snapshot();
 
   EXPECT_EQ(Print(dataFolder()), 0);
-  EXPECT_EQ(out_.str(),
-            "(Broken).ea unreadable: not a serialization stream: no header record\n"
-            "(Calculator+Data).ea {\"level\":2,\"book\":1,\"lastSafeZone\":0}\n"
-            "(Pelk.PlayerPrefs).ea {\"Int\":{\"Keys\":[\"coins\"],\"Values\":[3]},\"String\":{\"Keys\":[],\"Values\":[]},"
-            "\"Float\":{\"Keys\":[],\"Values\":[]},\"Bool\":{\"Keys\":[],\"Values\":[]},\"Quaternion\":{\"Keys\":[],"
-            "\"Values\":[]},\"Vector2\":{\"Keys\":[],\"Values\":[]},\"Vector3\":{\"Keys\":[],\"Values\":[]},\"Sprite\":"
-            "{\"Keys\":[],\"Values\":[]},\"Color\":{\"Keys\":[],\"Values\":[]},\"Color32\":{\"Keys\":[],\"Values\":[]}}\n");
+  EXPECT_EQ(
+      out_.str(),
+      "(Broken).ea unreadable: not a serialization stream: no header record\n"
+      "(Calculator+Data).ea {\"level\":2,\"book\":1,\"lastSafeZone\":0}\n"
+      "(Pelk.PlayerPrefs).ea {\"Int\":{\"Keys\":[\"coins\"],\"Values\":[3]},\"String\":{\"Keys\":[],\"Values\":[]},"
+      "\"Float\":{\"Keys\":[],\"Values\":[]},\"Bool\":{\"Keys\":[],\"Values\":[]},\"Quaternion\":{\"Keys\":[],"
+      "\"Values\":[]},\"Vector2\":{\"Keys\":[],\"Values\":[]},\"Vector3\":{\"Keys\":[],\"Values\":[]},\"Sprite\":"
+      "{\"Keys\":[],\"Values\":[]},\"Color\":{\"Keys\":[],\"Values\":[]},\"Color32\":{\"Keys\":[],\"Values\":[]}}\n");
   EXPECT_EQ(Snapshot(), before);
 }
 

@@ -8,9 +8,11 @@
 #include <string>
 
 #include "engine/core/Assets.h"
+#include "framework/persistence/Cryptography.h"
 #include "framework/persistence/Device.h"
 #include "framework/persistence/File.h"
 #include "framework/persistence/PlayerPrefs.h"
+#include "framework/persistence/SerializedString.h"
 #include "game/gameplay/Calculator.h"
 #include "support/EngineFixture.h"
 #include "support/ScopedAssetsFolder.h"
@@ -56,6 +58,11 @@ class RecordStoreFixture : public EngineFixture {
   }
 
   std::filesystem::path RecordPath(std::string_view fileName) const { return dataFolder() / fileName; }
+
+  // The bytes of a record file holding `json`.
+  static std::string RecordFileOf(std::string_view json) {
+    return Pelk::SerializedString::Write(Pelk::Cryptography::Encrypt(json));
+  }
 
   // The JSON text in a record file, read back by the store's own reader.
   std::string SavedJson(std::string_view fileName) const { return Pelk::File::ReadJson(RecordPath(fileName).string()); }

@@ -1,15 +1,21 @@
-#include "framework/persistence/Base64.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "framework/persistence/Base64.h"
 
 namespace {
 
 TEST(Base64, EncodesTheStandardVectorsAndDecodesThemBack) {
   const std::pair<std::string, std::string> cases[] = {
-      {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-      {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {std::string("\xfb\xff\x00", 3), "+/8A"},
+      {"", ""},
+      {"f", "Zg=="},
+      {"fo", "Zm8="},
+      {"foo", "Zm9v"},
+      {"foob", "Zm9vYg=="},
+      {"fooba", "Zm9vYmE="},
+      {"foobar", "Zm9vYmFy"},
+      {std::string("\xfb\xff\x00", 3), "+/8A"},
   };
   for (const auto& [bytes, text] : cases) {
     EXPECT_EQ(Pelk::Base64::Encode(bytes), text);

@@ -1,8 +1,7 @@
-#include "framework/persistence/Cryptography.h"
-
 #include <gtest/gtest.h>
 
 #include "framework/persistence/Base64.h"
+#include "framework/persistence/Cryptography.h"
 #include "support/RecordStoreFixture.h"
 
 namespace {
@@ -13,7 +12,10 @@ class CryptographyTest : public testsupport::RecordStoreFixture {};
 
 TEST_F(CryptographyTest, DecryptGivesBackWhatEncryptWasGiven) {
   const std::string texts[] = {
-      "{}", "{\"level\":0,\"book\":1,\"lastSafeZone\":0}", "exactly 16 bytes", "seventeen bytes!!",
+      "{}",
+      "{\"level\":0,\"book\":1,\"lastSafeZone\":0}",
+      "exactly 16 bytes",
+      "seventeen bytes!!",
       "\xc3\xbc \xe2\x82\xac \xf0\x9f\x98\x80",  // ü € and an emoji
   };
   for (const std::string& text : texts) EXPECT_EQ(Cryptography::Decrypt(Cryptography::Encrypt(text)), text);

@@ -1,7 +1,6 @@
-#include "framework/persistence/Device.h"
-
 #include <gtest/gtest.h>
 
+#include "framework/persistence/Device.h"
 #include "support/RecordStoreFixture.h"
 
 namespace {

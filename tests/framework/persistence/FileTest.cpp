@@ -1,10 +1,8 @@
 // The record store: record files, their exact bytes, damaged files, and saving on pause and quit.
-#include "framework/persistence/File.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Objects.h"
-#include "framework/persistence/Cryptography.h"
+#include "framework/persistence/File.h"
 #include "framework/persistence/FileDelegate.h"
 #include "framework/persistence/SerializedString.h"
 #include "support/RecordStoreFixture.h"
@@ -21,9 +19,6 @@ class RecordStore : public testsupport::RecordStoreFixture {
  protected:
   std::string Bytes() const { return testsupport::ReadFileBytes(RecordPath(kFile)); }
   void Plant(std::string_view bytes) const { testsupport::WriteFileBytes(RecordPath(kFile), bytes); }
-  static std::string FileOf(std::string_view json) {
-    return Pelk::SerializedString::Write(Pelk::Cryptography::Encrypt(json));
-  }
 };
 
 TEST_F(RecordStore, TheFirstAccessWritesTheDefaultsToTheRecordsFile) {
@@ -60,7 +55,7 @@ TEST_F(RecordStore, ReadsAndWritesTheBytesOfTheIndependentTool) {
 TEST_F(RecordStore, ADamagedFileGivesTheDefaultsOneErrorLineAndANewFile) {
   std::string random(200, '\0');
   for (std::size_t i = 0; i < random.size(); ++i) random[i] = char(i * 73 + 11);
-  const std::string good = FileOf(R"({"level":4,"book":6,"lastSafeZone":1})");
+  const std::string good = RecordFileOf(R"({"level":4,"book":6,"lastSafeZone":1})");
   const std::pair<const char*, std::string> cases[] = {
       {"plain JSON", R"({"level":4,"book":6,"lastSafeZone":1})"},
       {"random bytes", random},
@@ -68,12 +63,12 @@ TEST_F(RecordStore, ADamagedFileGivesTheDefaultsOneErrorLineAndANewFile) {
       {"cut short", good.substr(0, good.size() - 10)},
       {"not Base64", Pelk::SerializedString::Write("this is not base64!!")},
       {"not whole blocks", Pelk::SerializedString::Write("AAAA")},
-      {"not JSON", FileOf("level four")},
-      {"not an object", FileOf("[4,6,1]")},
-      {"a field of another type", FileOf(R"({"level":"four"})")},
-      {"a number too large", FileOf(R"({"level":4294967296})")},
-      {"a huge number", FileOf(R"({"level":1e20})")},
-      {"a fraction for a whole number", FileOf(R"({"level":1.5})")},
+      {"not JSON", RecordFileOf("level four")},
+      {"not an object", RecordFileOf("[4,6,1]")},
+      {"a field of another type", RecordFileOf(R"({"level":"four"})")},
+      {"a number too large", RecordFileOf(R"({"level":4294967296})")},
+      {"a huge number", RecordFileOf(R"({"level":1e20})")},
+      {"a fraction for a whole number", RecordFileOf(R"({"level":1.5})")},
   };
   for (const auto& [what, bytes] : cases) {
     SCOPED_TRACE(what);
@@ -90,7 +85,7 @@ TEST_F(RecordStore, ADamagedFileGivesTheDefaultsOneErrorLineAndANewFile) {
 }
 
 TEST_F(RecordStore, AFileWrittenWithOtherKeyMaterialIsReplacedByTheDefaults) {
-  Plant(FileOf(R"({"level":4,"book":6,"lastSafeZone":1})"));
+  Plant(RecordFileOf(R"({"level":4,"book":6,"lastSafeZone":1})"));
   engine::Json device = testsupport::GameDeviceJson();
   device["passwordHash"] = "someone else's key!!";
   assets_.Write("resources/Device.json", device.dump());
@@ -100,7 +95,7 @@ TEST_F(RecordStore, AFileWrittenWithOtherKeyMaterialIsReplacedByTheDefaults) {
 }
 
 TEST_F(RecordStore, FieldsTheFileLacksKeepTheirDefaultsAndUnknownOnesAreIgnored) {
-  Plant(FileOf(R"({"level":7,"coins":12})"));
+  Plant(RecordFileOf(R"({"level":7,"coins":12})"));
   const Data& data = Data::instance();
   EXPECT_EQ(data.level, 7);
   EXPECT_EQ(data.book, 1);
@@ -206,7 +201,7 @@ TEST_F(RecordStore, SavesReplaceTheFileWholeAndLeaveNoTemporaryFile) {
 }
 
 TEST_F(RecordStore, ALeftoverTemporaryFileIsNeitherReadNorInTheWay) {
-  testsupport::WriteFileBytes(RecordPath(std::string(".") + kFile + ".tmp"), FileOf(R"({"level":9})"));
+  testsupport::WriteFileBytes(RecordPath(std::string(".") + kFile + ".tmp"), RecordFileOf(R"({"level":9})"));
   EXPECT_EQ(Data::instance().level, 0);
   Data::instance().level = 3;
   Data::Save();

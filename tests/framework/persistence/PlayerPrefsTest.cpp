@@ -1,9 +1,6 @@
-#include "framework/persistence/PlayerPrefs.h"
-
 #include <gtest/gtest.h>
 
-#include "framework/persistence/Cryptography.h"
-#include "framework/persistence/SerializedString.h"
+#include "framework/persistence/PlayerPrefs.h"
 #include "support/RecordStoreFixture.h"
 
 namespace {
@@ -140,9 +137,8 @@ TEST_F(PlayerPrefsTest, TheTenTablesAreSavedInOrder) {
 }
 
 TEST_F(PlayerPrefsTest, ATableWhoseListsDifferInLengthIsADamagedFile) {
-  testsupport::WriteFileBytes(
-      RecordPath("(Pelk.PlayerPrefs).ea"),
-      Pelk::SerializedString::Write(Pelk::Cryptography::Encrypt(R"({"Int":{"Keys":["a","b"],"Values":[1]}})")));
+  testsupport::WriteFileBytes(RecordPath("(Pelk.PlayerPrefs).ea"),
+                              RecordFileOf(R"({"Int":{"Keys":["a","b"],"Values":[1]}})"));
   EXPECT_FALSE(PlayerPrefs::HasKey("a"));
   EXPECT_EQ(log_.Count(engine::LogLevel::Error), 1u);
 }

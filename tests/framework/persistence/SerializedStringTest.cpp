@@ -1,8 +1,8 @@
-#include "framework/persistence/SerializedString.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "framework/persistence/SerializedString.h"
 
 namespace {
 
@@ -24,12 +24,8 @@ TEST(SerializedString, WritesTheHeaderTheStringAndTheEndRecord) {
 
 TEST(SerializedString, TheLengthTakesSevenBitsABytePastEachBoundary) {
   const std::pair<std::size_t, std::string> cases[] = {
-      {0, Bytes({0x00})},
-      {127, Bytes({0x7F})},
-      {128, Bytes({0x80, 0x01})},
-      {300, Bytes({0xAC, 0x02})},
-      {16383, Bytes({0xFF, 0x7F})},
-      {16384, Bytes({0x80, 0x80, 0x01})},
+      {0, Bytes({0x00})},         {127, Bytes({0x7F})},         {128, Bytes({0x80, 0x01})},
+      {300, Bytes({0xAC, 0x02})}, {16383, Bytes({0xFF, 0x7F})}, {16384, Bytes({0x80, 0x80, 0x01})},
   };
   for (const auto& [length, prefix] : cases) {
     const std::string text(length, 'x');
@@ -60,7 +56,8 @@ TEST(SerializedString, RefusesWhatIsNotAOneStringStream) {
       {"length over five bytes", good.substr(0, 22) + Bytes({0x80, 0x80, 0x80, 0x80, 0x80, 0x01})},
       {"length over 31 bits", good.substr(0, 22) + Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x0F})},
   };
-  for (const auto& [what, bytes] : cases) EXPECT_THROW(SerializedString::Read(bytes), SerializedString::Invalid) << what;
+  for (const auto& [what, bytes] : cases)
+    EXPECT_THROW(SerializedString::Read(bytes), SerializedString::Invalid) << what;
   for (std::size_t size = 0; size < good.size(); ++size)
     EXPECT_THROW(SerializedString::Read(good.substr(0, size)), SerializedString::Invalid) << "cut at " << size;
 }
