@@ -37,7 +37,7 @@ class RenderServer final : public Server {
   void RemoveOverlay(Overlay& overlay) { std::erase(overlays_, &overlay); }
   // The last presented frame, when frames are kept.
   const Screenshot& lastFrame() const { return lastFrame_; }
-  // Draw calls of the last frame, for the curious and the benchmark.
+  // Draw calls of the last frame.
   int drawCalls() const { return drawCalls_; }
 
   // Waits until the GL has drawn everything asked of it (a software renderer works behind).

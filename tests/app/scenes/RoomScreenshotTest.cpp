@@ -35,7 +35,6 @@ TEST(RoomScreenshotTest, TheRoomIsLitWhereTheTorchPointsDarkElsewhereAndItsTextI
   options.dataDir = folder.path();
   options.screenshot = folder.path() / "room.png";
   auto game = app::MakeGame(options);
-  game->Start();
   game->scenes().SwitchTo(1);
   for (int i = 0; i < 3; ++i) game->Step();
 
