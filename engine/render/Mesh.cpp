@@ -1,20 +1,14 @@
 #include "engine/render/Mesh.h"
 
-#include <GLES3/gl3.h>
-
 #include <cstddef>
 #include <limits>
 
 #include "engine/render/GpuContext.h"
+#include "engine/render/VertexArray.h"
 
 namespace engine {
 
-Mesh::~Mesh() {
-  if (!vertexArray_ || context_ != GpuContext::current()) return;
-  glDeleteVertexArrays(1, &vertexArray_);
-  glDeleteBuffers(1, &vertexBuffer_);
-  glDeleteBuffers(1, &indexBuffer_);
-}
+Mesh::~Mesh() = default;
 
 SubMesh Mesh::GetSubMesh(std::size_t index) const {
   if (subMeshes.empty()) return {0, static_cast<std::uint32_t>(indices.size())};
@@ -57,36 +51,21 @@ Vec3 Mesh::BoundsExtents() const {
 }
 
 void Mesh::Bind() {
-  if (context_ != GpuContext::current()) {
-    vertexArray_ = 0;
+  if (!gpu_ || gpu_->context() != GpuContext::current()) {
+    gpu_.reset();  // made in a context that has gone: make it anew in this one
+    gpu_ = std::make_unique<VertexArray>(sizeof(Vertex), std::initializer_list<VertexAttribute>{
+                                                             {0, 3, offsetof(Vertex, position)},
+                                                             {1, 3, offsetof(Vertex, normal)},
+                                                             {2, 2, offsetof(Vertex, uv)},
+                                                             {3, 4, offsetof(Vertex, color)},
+                                                         });
     dirty_ = true;
   }
-  if (!vertexArray_) {
-    context_ = GpuContext::current();
-    glGenVertexArrays(1, &vertexArray_);
-    glGenBuffers(1, &vertexBuffer_);
-    glGenBuffers(1, &indexBuffer_);
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
-  }
-  glBindVertexArray(vertexArray_);
+  gpu_->Bind();
   if (dirty_) {
     dirty_ = false;
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
-                 GL_STATIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-                 indices.data(), GL_STATIC_DRAW);
+    gpu_->Upload(vertices.data(), vertices.size() * sizeof(Vertex), indices.data(),
+                 indices.size() * sizeof(std::uint32_t), false);
   }
 }
 

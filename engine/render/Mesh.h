@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/VertexArray.h"
 
 namespace engine {
 
@@ -54,10 +55,7 @@ class Mesh {
   // The lowest and highest corner of the vertices.
   std::pair<Vec3, Vec3> Bounds() const;
 
-  std::uint32_t vertexArray_ = 0;
-  std::uint32_t vertexBuffer_ = 0;
-  std::uint32_t indexBuffer_ = 0;
-  std::uint32_t context_ = 0;
+  std::unique_ptr<VertexArray> gpu_;
   bool dirty_ = true;
 };
 

@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/Shader.h"
+#include "engine/render/VertexArray.h"
 
 namespace engine {
 namespace {
@@ -35,28 +36,15 @@ void main() { fragColor = texture(uTexture, vUv) * vColor; }
 
 }  // namespace
 
-Painter::Painter() : shader_(std::make_unique<Shader>(kVertex, kFragment)) {
-  glGenVertexArrays(1, &vertexArray_);
-  glGenBuffers(1, &vertexBuffer_);
-  glGenBuffers(1, &indexBuffer_);
-  glBindVertexArray(vertexArray_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-  const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
-  glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
-  glBindVertexArray(0);
-}
+Painter::Painter()
+    : shader_(std::make_unique<Shader>(kVertex, kFragment)),
+      vertexArray_(std::make_unique<VertexArray>(sizeof(Vertex), std::initializer_list<VertexAttribute>{
+                                                                     {0, 2, offsetof(Vertex, position)},
+                                                                     {2, 2, offsetof(Vertex, uv)},
+                                                                     {3, 4, offsetof(Vertex, color)},
+                                                                 })) {}
 
-Painter::~Painter() {
-  glDeleteVertexArrays(1, &vertexArray_);
-  glDeleteBuffers(1, &vertexBuffer_);
-  glDeleteBuffers(1, &indexBuffer_);
-}
+Painter::~Painter() = default;
 
 void Painter::Begin(int width, int height) {
   vertices_.clear();
@@ -90,12 +78,8 @@ void Painter::Flush() {
   if (indices_.empty() || !texture_) return;
   glActiveTexture(GL_TEXTURE0);
   texture_->Bind();
-  glBindVertexArray(vertexArray_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-               GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint16_t)),
-               indices_.data(), GL_STREAM_DRAW);
+  vertexArray_->Upload(vertices_.data(), vertices_.size() * sizeof(Vertex), indices_.data(),
+                       indices_.size() * sizeof(std::uint16_t), true);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, nullptr);
   vertices_.clear();
   indices_.clear();

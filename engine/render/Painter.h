@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
+#include "engine/render/VertexArray.h"
 
 namespace engine {
 
@@ -36,9 +37,7 @@ class Painter {
   std::vector<Vertex> vertices_;
   std::vector<std::uint16_t> indices_;
   Texture* texture_ = nullptr;
-  std::uint32_t vertexArray_ = 0;
-  std::uint32_t vertexBuffer_ = 0;
-  std::uint32_t indexBuffer_ = 0;
+  std::unique_ptr<VertexArray> vertexArray_;
 };
 
 // Something drawn over the scene each frame (the UI).
