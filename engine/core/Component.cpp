@@ -29,7 +29,9 @@ void Component::OnLateUpdate() {
   World::current().garbage_ = true;
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) { return World::current().routines().Start(*this, std::move(routine)); }
+RoutineHandle Component::StartRoutine(Routine routine) {
+  return World::current().routines().Start(*this, std::move(routine));
+}
 
 void Component::StopAllRoutines() { KillRoutines(); }
 

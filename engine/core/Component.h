@@ -69,12 +69,12 @@ class Component : public Object {
 
   SceneObject* owner_ = nullptr;
   bool enabled_ = true;
-  bool created_ = false;     // OnCreate has run
-  bool awake_ = false;       // OnEnable has run without a matching OnDisable
+  bool created_ = false;  // OnCreate has run
+  bool awake_ = false;    // OnEnable has run without a matching OnDisable
   bool started_ = false;
   bool startQueued_ = false;
   bool destroyed_ = false;
-  bool hasUpdate_ = true;    // cleared the first time the base OnUpdate runs: nothing to call
+  bool hasUpdate_ = true;  // cleared the first time the base OnUpdate runs: nothing to call
   bool hasLateUpdate_ = true;
   std::vector<std::shared_ptr<RoutineState>> routines_;
 };

@@ -21,8 +21,8 @@
 namespace engine {
 
 struct EngineOptions {
-  std::unique_ptr<Clock> clock;   // the real clock; a SystemClock when empty
-  bool headless = false;          // no window, no sound card
+  std::unique_ptr<Clock> clock;        // the real clock; a SystemClock when empty
+  bool headless = false;               // no window, no sound card
   std::filesystem::path dataFolder;    // records and saves; the per-user folder when empty
   std::filesystem::path assetsFolder;  // the assets/ folder; found next to the program when empty
 };

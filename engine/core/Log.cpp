@@ -43,8 +43,8 @@ void Log::Write(LogLevel level, std::string_view text) {
   line.append("[").append(LevelName(level)).append("] ").append(text).append("\n");
 
   std::lock_guard lock(state.mutex);
-  const bool quiet = std::any_of(state.captures.begin(), state.captures.end(),
-                                 [](const LogCapture* c) { return !c->echo_; });
+  const bool quiet =
+      std::any_of(state.captures.begin(), state.captures.end(), [](const LogCapture* c) { return !c->echo_; });
   if (state.standardError && !quiet) std::fwrite(line.data(), 1, line.size(), stderr);
   if (state.file.is_open()) state.file << line << std::flush;
   if (!state.captures.empty()) state.captured.push_back({level, std::string(text)});

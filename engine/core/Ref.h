@@ -38,7 +38,6 @@ class Object {
   friend class World;
   void MarkDead() { lifetime_->alive = false; }
 
-
   std::shared_ptr<Lifetime> lifetime_ = std::make_shared<Lifetime>();
 };
 
@@ -50,8 +49,7 @@ class Ref {
   Ref(T* target) : target_(target), life_(target ? target->lifetime() : nullptr) {}
   Ref(T& target) : Ref(&target) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : Ref(other.get()) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
   // The target, or nullptr when empty or destroyed.
   T* get() const { return life_ && life_->alive ? target_ : nullptr; }

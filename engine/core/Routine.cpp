@@ -134,9 +134,7 @@ bool RoutineScheduler::Ready(const PendingWait& wait, RoutineState& state) {
   switch (wait.kind) {
     case WaitKind::GameSeconds: return Time::time() + kDueTolerance >= wait.due;
     case WaitKind::RealSeconds: return Time::realtime() + kDueTolerance >= wait.due;
-    case WaitKind::Condition:
-      try {
-        return !wait.waiting();
+    case WaitKind::Condition: try { return !wait.waiting();
       } catch (const std::exception& e) {
         if (state.owner) Hooks::LogException(*state.owner, "routine wait", e.what());
         Kill(state);

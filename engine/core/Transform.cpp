@@ -46,9 +46,7 @@ void Transform::position(Vec3 value) { localPosition(parent_ ? parent_->InverseT
 
 Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
-void Transform::rotation(Quat value) {
-  localRotation(parent_ ? glm::inverse(parent_->rotation()) * value : value);
-}
+void Transform::rotation(Quat value) { localRotation(parent_ ? glm::inverse(parent_->rotation()) * value : value); }
 
 Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 

@@ -68,7 +68,8 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivation) {
   EXPECT_TRUE(journal.empty());
   object.SetActive(true);
   Frames(1);
-  EXPECT_EQ(journal, (std::vector<std::string>{"r.OnCreate", "r.OnEnable", "r.OnStart", "r.OnUpdate", "r.OnLateUpdate"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"r.OnCreate", "r.OnEnable", "r.OnStart", "r.OnUpdate", "r.OnLateUpdate"}));
 }
 
 TEST_F(LifecycleTest, DeactivatingAParentDisablesItsChildren) {

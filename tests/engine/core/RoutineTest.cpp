@@ -53,7 +53,8 @@ TEST_F(RoutineTest, WaitsNeverResumeInThePassThatBeganThem) {
     float seconds;
     std::int64_t framesLater;
   };
-  for (const Case c : {Case{0, 0, 1}, Case{1, 0, 1}, Case{2, 0, 1}, Case{3, 0, 0}, Case{1, 0.5f, 30}, Case{2, 0.5f, 30}}) {
+  for (const Case c :
+       {Case{0, 0, 1}, Case{1, 0, 1}, Case{2, 0, 1}, Case{3, 0, 0}, Case{1, 0.5f, 30}, Case{2, 0.5f, 30}}) {
     resumedAt.clear();
     auto& starter = engine::CreateObject("Starter").AddComponent<StartsInUpdate>();
     starter.make = [&, c] { return WaitOnce(resumedAt, c.kind, c.seconds); };

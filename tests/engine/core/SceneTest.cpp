@@ -48,11 +48,12 @@ class SceneTest : public testsupport::EngineFixture {
     engine::Scenes::Register({.name = "Game",
                               .buildIndex = 1,
                               .prepare = [this] { preparedOn = std::this_thread::get_id(); },
-                              .build = [] {
-                                engine::SceneObject& room = engine::CreateObject("Room");
-                                room.AddComponent<Marker>();
-                                engine::CreateObject("Lamp", &room).AddComponent<Marker>();
-                              }});
+                              .build =
+                                  [] {
+                                    engine::SceneObject& room = engine::CreateObject("Room");
+                                    room.AddComponent<Marker>();
+                                    engine::CreateObject("Lamp", &room).AddComponent<Marker>();
+                                  }});
     engine().Start();
   }
 

@@ -21,8 +21,8 @@ TEST(EulerAngles, FollowTheAxisConvention) {
   ExpectNear(engine::EulerToQuat({0, 0, 90}) * engine::kRight, {0, 1, 0});
   // Z first, then X, then Y.
   const engine::Quat combined = engine::EulerToQuat({20, 40, 60});
-  const engine::Quat stepwise = engine::EulerToQuat({0, 40, 0}) * engine::EulerToQuat({20, 0, 0}) *
-                                engine::EulerToQuat({0, 0, 60});
+  const engine::Quat stepwise =
+      engine::EulerToQuat({0, 40, 0}) * engine::EulerToQuat({20, 0, 0}) * engine::EulerToQuat({0, 0, 60});
   ExpectNear(combined * Vec3(1, 2, 3), stepwise * Vec3(1, 2, 3));
 }
 

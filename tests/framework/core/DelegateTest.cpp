@@ -56,7 +56,8 @@ TEST_F(DelegateTest, ANullOwnerOrPredicateFailsWithANullReference) {
 TEST_F(DelegateTest, QueueScheduleWaitsForThePredicateThenGameTime) {
   bool busy = false;
   int queued = 0, calls = 0;
-  Pelk::Delegate::QueueSchedule(&host, 0.5f, [&] { ++calls; }, [&] { ++queued; }, [&] { return busy; });
+  Pelk::Delegate::QueueSchedule(
+      &host, 0.5f, [&] { ++calls; }, [&] { ++queued; }, [&] { return busy; });
   EXPECT_EQ(queued, 1);  // the predicate was false at once: onQueue ran inside the call
 
   engine::Time::scale(0.0f);
@@ -67,7 +68,8 @@ TEST_F(DelegateTest, QueueScheduleWaitsForThePredicateThenGameTime) {
   EXPECT_EQ(calls, 1);
 
   busy = true;
-  Pelk::Delegate::QueueSchedule(&host, 0.0f, [&] { ++calls; }, [&] { ++queued; }, [&] { return busy; });
+  Pelk::Delegate::QueueSchedule(
+      &host, 0.0f, [&] { ++calls; }, [&] { ++queued; }, [&] { return busy; });
   Frames(5);
   EXPECT_EQ(queued, 1);
   busy = false;
