@@ -6,7 +6,7 @@
 namespace app {
 namespace {
 
-struct OptionSpec {
+struct Option {
   const char* name;
   const char* argument;  // nullptr for a flag
   const char* help;
@@ -30,8 +30,8 @@ bool ParseCount(const std::string& text, std::int64_t& out) {
   return error == std::errc() && at == end && out >= 0;
 }
 
-const std::vector<OptionSpec>& Specs() {
-  static const std::vector<OptionSpec> specs = {
+const std::vector<Option>& Options() {
+  static const std::vector<Option> specs = {
       {"--headless", nullptr, "no window and no sound card; every frame lasts 1/60 s",
        [](CommandLine& c, const std::string&) { return c.headless = true; }},
       {"--frames", "N", "quit after N frames",
@@ -69,10 +69,10 @@ const std::vector<OptionSpec>& Specs() {
 
 std::string UsageLine() {
   std::string line = "usage: darksums";
-  for (const OptionSpec& spec : Specs()) {
+  for (const Option& option : Options()) {
     line += " [";
-    line += spec.name;
-    if (spec.argument) line += std::string(" ") + spec.argument;
+    line += option.name;
+    if (option.argument) line += std::string(" ") + option.argument;
     line += "]";
   }
   return line;
@@ -80,10 +80,10 @@ std::string UsageLine() {
 
 std::string HelpText() {
   std::string text = UsageLine() + "\n\nDark Sums: escape the dark house by solving the sums in its books.\n\n";
-  for (const OptionSpec& spec : Specs()) {
-    std::string left = std::string("  ") + spec.name + (spec.argument ? std::string(" ") + spec.argument : "");
+  for (const Option& option : Options()) {
+    std::string left = std::string("  ") + option.name + (option.argument ? std::string(" ") + option.argument : "");
     left.resize(std::max<std::size_t>(left.size() + 2, 22), ' ');
-    text += left + spec.help + "\n";
+    text += left + option.help + "\n";
   }
   return text;
 }
@@ -92,16 +92,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine options;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& word = arguments[i];
-    const OptionSpec* spec = nullptr;
-    for (const OptionSpec& candidate : Specs())
-      if (word == candidate.name) spec = &candidate;
-    if (!spec) return {std::nullopt, "unknown option '" + word + "'"};
+    const Option* option = nullptr;
+    for (const Option& candidate : Options())
+      if (word == candidate.name) option = &candidate;
+    if (!option) return {std::nullopt, "unknown option '" + word + "'"};
     std::string value;
-    if (spec->argument) {
-      if (i + 1 >= arguments.size()) return {std::nullopt, word + " needs " + spec->argument};
+    if (option->argument) {
+      if (i + 1 >= arguments.size()) return {std::nullopt, word + " needs " + option->argument};
       value = arguments[++i];
     }
-    if (!spec->apply(options, value)) return {std::nullopt, "bad value '" + value + "' for " + word};
+    if (!option->apply(options, value)) return {std::nullopt, "bad value '" + value + "' for " + word};
   }
   return {options, {}};
 }

@@ -41,10 +41,10 @@ bool Convert(int channels, int sampleRate, std::vector<float>& samples, int& out
 }
 
 // Any WAV sample format as float, keeping channels and rate.
-bool DecodeToFloat(const SDL_AudioSpec& spec, const Uint8* data, Uint32 length, std::vector<float>& samples,
+bool DecodeToFloat(const SDL_AudioSpec& wav, const Uint8* data, Uint32 length, std::vector<float>& samples,
                    std::string& error) {
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels, spec.freq) < 0) {
+  if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, wav.channels, wav.freq) < 0) {
     error = SDL_GetError();
     return false;
   }
@@ -65,22 +65,22 @@ bool DecodeToFloat(const SDL_AudioSpec& spec, const Uint8* data, Uint32 length, 
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& path) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wav;
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(path.string().c_str(), &spec, &data, &length)) {
+  if (!SDL_LoadWAV(path.string().c_str(), &wav, &data, &length)) {
     Log::Error(path.string() + ": not a readable WAV file (" + SDL_GetError() + ")");
     return nullptr;
   }
   std::vector<float> samples;
   std::string error;
-  const bool decoded = DecodeToFloat(spec, data, length, samples, error);
+  const bool decoded = DecodeToFloat(wav, data, length, samples, error);
   SDL_FreeWAV(data);
   if (!decoded) {
     Log::Error(path.string() + ": " + error);
     return nullptr;
   }
-  return Create(path.filename().string(), spec.channels, std::move(samples), spec.freq);
+  return Create(path.filename().string(), wav.channels, std::move(samples), wav.freq);
 }
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int channels, std::vector<float> samples,
