@@ -212,6 +212,10 @@ void RenderServer::DrawItems(const Camera& camera, std::vector<DrawItem>& items)
   const Vec3 eye = camera.transform().position();
   const auto opaqueEnd = std::stable_partition(items.begin(), items.end(),
                                                [](const DrawItem& item) { return !item.material->transparent; });
+  // Near opaque things first, so the depth test spares the software rasterizer what they hide.
+  std::stable_sort(items.begin(), opaqueEnd, [&](const DrawItem& a, const DrawItem& b) {
+    return glm::distance(Vec3(a.model[3]), eye) < glm::distance(Vec3(b.model[3]), eye);
+  });
   std::stable_sort(opaqueEnd, items.end(), [&](const DrawItem& a, const DrawItem& b) {
     return glm::distance(Vec3(a.model[3]), eye) > glm::distance(Vec3(b.model[3]), eye);
   });
