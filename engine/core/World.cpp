@@ -128,21 +128,21 @@ void World::RefreshActivity(SceneObject& object) {
 
 void World::Activate(SceneObject& object) {
   // The whole subtree is active before any of it wakes, so an OnEnable finds its active children.
-  std::vector<SceneObject*> subtree{&object};
-  for (std::size_t i = 0; i < subtree.size(); ++i)
-    for (Transform* child : subtree[i]->transform_.children()) {
-      SceneObject& member = child->sceneObject();
-      if (member.destroyed_ || !member.activeSelf_ || member.activeInHierarchy_) continue;
-      member.activeInHierarchy_ = true;
-      subtree.push_back(&member);
-    }
+  std::vector<SceneObject*> activated;
+  MarkActive(object, activated);
   // Parents wake before their children; a hook that switched a member off took it out.
-  std::vector<SceneObject*> order;
-  CollectSubtree(object, order);
-  for (SceneObject* member : order)
-    if (std::find(subtree.begin(), subtree.end(), member) != subtree.end() && member->activeInHierarchy_ &&
-        !member->waking_ && !member->destroyed_)
-      Wake(*member);
+  for (SceneObject* member : activated)
+    if (member->activeInHierarchy_ && !member->waking_ && !member->destroyed_) Wake(*member);
+}
+
+void World::MarkActive(SceneObject& object, std::vector<SceneObject*>& activated) {
+  activated.push_back(&object);
+  for (Transform* child : object.transform_.children()) {
+    SceneObject& member = child->sceneObject();
+    if (member.destroyed_ || !member.activeSelf_ || member.activeInHierarchy_) continue;
+    member.activeInHierarchy_ = true;
+    MarkActive(member, activated);
+  }
 }
 
 void World::Deactivate(SceneObject& object) {

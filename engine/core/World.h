@@ -75,6 +75,8 @@ class World {
   void WakeComponent(Component& component);
   void RefreshActivity(SceneObject& object);
   void Activate(SceneObject& object);
+  // Marks the members of the subtree that become active, parents before children.
+  static void MarkActive(SceneObject& object, std::vector<SceneObject*>& activated);
   void Deactivate(SceneObject& object);
   void EnableComponent(Component& component);
   void DisableComponent(Component& component);
