@@ -67,7 +67,8 @@ void Engine::Run(std::int64_t maxFrames) {
 }
 
 void Engine::Pause(bool paused) {
-  if (paused == paused_) return;
+  // A window that closes loses its focus too: quitting is the quit event alone.
+  if (paused == paused_ || quitRequested_ || quitDelivered_) return;
   paused_ = paused;
   world_.BroadcastPause(paused);
   (paused ? App::onPause : App::onResume).Invoke();

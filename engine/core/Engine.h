@@ -64,7 +64,8 @@ class Engine {
 
   void RequestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
-  // The application goes to the background (true) or comes back (false).
+  // The application goes to the background (true) or comes back (false); ignored once a quit
+  // is asked for. Frames go on in the background; only the window's own loop may idle there.
   void Pause(bool paused);
   bool paused() const { return paused_; }
   // Delivers the quit event once: OnQuit on every live component, then the app's event.
