@@ -21,6 +21,9 @@ constexpr std::size_t kKeys = static_cast<std::size_t>(Key::Count);
 struct State {
   std::vector<RawEvent> queue;
   std::vector<Touch> touches;
+  std::vector<Touch> gameTouches;  // touches less those the UI keeps
+  std::vector<int> uiFingers;      // fingers the game must not see until they lift
+  bool blocked = false;
   std::array<bool, kKeys> held{};
   std::array<bool, kKeys> pressed{};
   std::array<bool, kKeys> released{};
@@ -86,12 +89,28 @@ bool Apply(const RawEvent& event) {
 
 void Queue(RawEvent event) { state().queue.push_back(event); }
 
+bool HeldByUI(int finger) {
+  const auto& fingers = state().uiFingers;
+  return std::find(fingers.begin(), fingers.end(), finger) != fingers.end();
+}
+
+void ShareTouches() {
+  State& s = state();
+  if (s.blocked)
+    for (const Touch& touch : s.touches)
+      if (!HeldByUI(touch.fingerId)) s.uiFingers.push_back(touch.fingerId);
+  s.gameTouches.clear();
+  for (const Touch& touch : s.touches)
+    if (!HeldByUI(touch.fingerId)) s.gameTouches.push_back(touch);
+}
+
 }  // namespace
 
-const std::vector<Touch>& Input::touches() { return state().touches; }
-bool Input::GetKey(Key key) { return state().held.at(Index(key)); }
-bool Input::GetKeyDown(Key key) { return state().pressed.at(Index(key)); }
-bool Input::GetKeyUp(Key key) { return state().released.at(Index(key)); }
+const std::vector<Touch>& Input::touches() { return state().gameTouches; }
+const std::vector<Touch>& Input::allTouches() { return state().touches; }
+bool Input::GetKey(Key key) { return !state().blocked && state().held.at(Index(key)); }
+bool Input::GetKeyDown(Key key) { return !state().blocked && state().pressed.at(Index(key)); }
+bool Input::GetKeyUp(Key key) { return !state().blocked && state().released.at(Index(key)); }
 
 Vec2 Input::mousePosition() {
   const State& s = state();
@@ -110,6 +129,7 @@ void Input::Update() {
   State& s = state();
   std::erase_if(s.touches,
                 [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled; });
+  std::erase_if(s.uiFingers, [](int finger) { return !FindTouch(finger); });
   for (Touch& touch : s.touches) {
     touch.phase = TouchPhase::Stationary;
     touch.deltaPosition = Vec2(0.0f);
@@ -133,8 +153,26 @@ void Input::Update() {
       deferredFingers.push_back(event.finger);
     }
   }
+  ShareTouches();
 }
 
 void Input::Reset() { state() = State{}; }
+
+void Input::Block(bool blocked) {
+  State& s = state();
+  if (blocked == s.blocked) return;
+  s.blocked = blocked;
+  if (blocked) {
+    // Whatever those fingers pressed in the UI (the joystick) lets go.
+    for (const Touch& touch : s.touches) FingerCancel(touch.fingerId);
+  } else {
+    // What happened under the block stays there.
+    s.pressed.fill(false);
+    s.released.fill(false);
+  }
+  ShareTouches();
+}
+
+bool Input::blocked() { return state().blocked; }
 
 }  // namespace engine

@@ -4,6 +4,11 @@
 // this frame's touches with their phases and this frame's key presses and releases.
 //
 // On a desktop the left mouse button is a finger with the id kMouseFinger.
+//
+// While the game's input is blocked (a full-screen ad is up) the game reads no touches and no
+// keys; the UI's event system still gets every touch, so what lies on top (the ad's close
+// button) answers. Fingers held when the block begins are cancelled, and a finger that goes down
+// during the block stays the UI's until it lifts. Every new kind of game input follows this rule.
 
 #include <cstdint>
 #include <vector>
@@ -27,8 +32,10 @@ class Input {
  public:
   static constexpr int kMouseFinger = 0;
 
-  // This frame's touches, oldest finger first.
+  // This frame's touches for the game, oldest finger first.
   static const std::vector<Touch>& touches();
+  // Every touch, blocked or not: for the UI's event system.
+  static const std::vector<Touch>& allTouches();
   static int touchCount() { return static_cast<int>(touches().size()); }
   static const Touch& GetTouch(int index) { return touches().at(static_cast<std::size_t>(index)); }
 
@@ -49,8 +56,11 @@ class Input {
   static void MouseMove(Vec2 position);
 
   static void Update();
-  // Forgets every touch, key and queued event.
+  // Forgets every touch, key and queued event, and lifts a block.
   static void Reset();
+
+  static void Block(bool blocked);
+  static bool blocked();
 };
 
 }  // namespace engine

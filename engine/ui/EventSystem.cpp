@@ -64,7 +64,7 @@ Component* EventSystem::HandlerAt(Vec2 screenPosition) const {
 }
 
 void EventSystem::Process() {
-  for (const Touch& touch : Input::touches()) {
+  for (const Touch& touch : Input::allTouches()) {
     PointerEventData data{touch.fingerId, touch.position, touch.deltaPosition, touch.position};
     switch (touch.phase) {
       case TouchPhase::Began: {
