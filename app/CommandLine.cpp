@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <functional>
+#include <utility>
 
 namespace app {
 namespace {
@@ -28,6 +29,17 @@ bool ParseCount(const std::string& text, std::int64_t& out) {
   const char* end = text.data() + text.size();
   const auto [at, error] = std::from_chars(text.data(), end, out);
   return error == std::errc() && at == end && out >= 0;
+}
+
+bool ParseAdsMode(const std::string& text, engine::AdsMode& out) {
+  constexpr std::pair<const char*, engine::AdsMode> kModes[] = {
+      {"test", engine::AdsMode::Test}, {"instant", engine::AdsMode::Instant}, {"none", engine::AdsMode::None}};
+  for (const auto& [name, mode] : kModes)
+    if (text == name) {
+      out = mode;
+      return true;
+    }
+  return false;
 }
 
 const std::vector<Option>& Options() {
@@ -58,6 +70,8 @@ const std::vector<Option>& Options() {
          c.screenshot = v;
          return !v.empty();
        }},
+      {"--ads", "MODE", "house ads: test (ready 2 s after asked, the default), instant, or none",
+       [](CommandLine& c, const std::string& v) { return ParseAdsMode(v, c.ads); }},
       {"--print-records", nullptr, "print each saved record as JSON, one line each, and exit",
        [](CommandLine& c, const std::string&) { return c.printRecords = true; }},
       {"--help", nullptr, "show this help", [](CommandLine& c, const std::string&) { return c.help = true; }},

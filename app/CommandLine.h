@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Ads.h"
+
 namespace app {
 
 struct CommandLine {
@@ -19,6 +21,7 @@ struct CommandLine {
   int windowHeight = 720;
   std::filesystem::path screenshot;  // a PNG of the last frame, written when the game quits
   bool printRecords = false;         // print the saved records and exit, before any game starts
+  engine::AdsMode ads = engine::AdsMode::Test;
   bool help = false;
 };
 

@@ -7,11 +7,34 @@
 #include "engine/core/Clock.h"
 #include "engine/navigation/NavigationServer.h"
 #include "engine/physics/PhysicsServer.h"
+#include "engine/platform/AdScreen.h"
+#include "engine/platform/AnalyticsFile.h"
+#include "engine/platform/DummyAdmobClient.h"
+#include "engine/platform/HouseAdmobClient.h"
+#include "engine/platform/HouseZobuClient.h"
+#include "engine/platform/NotificationFile.h"
 #include "engine/platform/PlatformServer.h"
 #include "engine/render/RenderServer.h"
 #include "engine/ui/UIServer.h"
+#include "framework/services/Monetization.h"
 
 namespace app {
+namespace {
+
+// The phone's services, as our own stand-ins: the house ads, analytics and notifications.
+void AddServices(engine::Engine& game, const CommandLine& options) {
+  // After the UI: a close pressed this frame is heard by the clients this frame.
+  auto& screen = game.AddServer<engine::AdScreen>(options.ads, options.headless);
+  game.AddServer<engine::HouseZobuClient>(screen);
+  if (options.ads == engine::AdsMode::None)
+    game.AddServer<engine::DummyAdmobClient>(Pelk::Monetization::settings().showDummyClient);
+  else
+    game.AddServer<engine::HouseAdmobClient>(screen);
+  game.AddServer<engine::AnalyticsFile>();
+  game.AddServer<engine::NotificationFile>();
+}
+
+}  // namespace
 
 std::unique_ptr<engine::Engine> MakeGame(const CommandLine& options) {
   engine::EngineOptions engineOptions;
@@ -27,6 +50,7 @@ std::unique_ptr<engine::Engine> MakeGame(const CommandLine& options) {
   auto& platform = game->AddServer<engine::PlatformServer>(window);
   auto& render = game->AddServer<engine::RenderServer>(platform.window(), engine::RenderOptions{options.screenshot});
   game->AddServer<engine::UIServer>(&render);
+  AddServices(*game, options);
   game->AddServer<engine::PhysicsServer>();
   // Agents walk before the animators pose what they carry.
   game->AddServer<engine::NavigationServer>();

@@ -1,6 +1,7 @@
 #include "app/scenes/StartupScene.h"
 
 #include "app/scenes/Managers.h"
+#include "app/scenes/Services.h"
 #include "engine/core/Objects.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
@@ -49,6 +50,7 @@ void Build() {
 
   root.AddComponent<Loader>().fill = fill;
   BuildManagers();
+  BuildServices();
 }
 
 }  // namespace

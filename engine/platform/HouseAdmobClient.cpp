@@ -50,8 +50,8 @@ class HouseAdmobClient::Placement {
     if (!loadAt_ || now < *loadAt_) return;
     loadAt_.reset();
     loaded_ = true;
-    Loaded();
     Post(Notice::Loaded);
+    Loaded();
   }
   virtual void Deliver(Notice notice) = 0;
 
@@ -107,17 +107,26 @@ class HouseAdmobClient::Banner final : public BannerView, public Placement {
     Destroy();
     Placement::Detach();
   }
-  void Deliver(Notice notice) override { (notice == Notice::Loaded ? OnAdLoaded : OnAdClosed).Invoke(); }
+  void Deliver(Notice notice) override {
+    switch (notice) {
+      case Notice::Loaded: OnAdLoaded.Invoke(); break;
+      case Notice::Closed: OnAdClosed.Invoke(); break;
+      case Notice::Reveal: SetHidden(hidden_); break;
+      case Notice::Rewarded: break;
+    }
+  }
 
  private:
+  // On the screen but not yet seen: a handler of the loaded event may hide it first.
   void Loaded() override {
-    if (onScreen_) return;  // a new ad in the same strip
-    onScreen_ = client_->screen_.AddBanner({.network = kNetwork,
-                                            .placement = name_,
-                                            .position = position_,
-                                            .size = Dimensions(size_),
-                                            .visible = !hidden_,
-                                            .onClick = [this] { Post(Notice::Closed); }});
+    if (!onScreen_)
+      onScreen_ = client_->screen_.AddBanner({.network = kNetwork,
+                                              .placement = name_,
+                                              .position = position_,
+                                              .size = Dimensions(size_),
+                                              .visible = false,
+                                              .onClick = [this] { Post(Notice::Closed); }});
+    Post(Notice::Reveal);
   }
   void SetHidden(bool hidden) {
     hidden_ = hidden;
@@ -140,7 +149,10 @@ class HouseAdmobClient::Interstitial final : public InterstitialAd, public Place
   void Show() override { Play(false); }
   void Destroy() override { Unload(); }
   std::string ToString() const override { return "InterstitialAd " + adUnitId_; }
-  void Deliver(Notice notice) override { (notice == Notice::Loaded ? OnAdLoaded : OnAdClosed).Invoke(); }
+  void Deliver(Notice notice) override {
+    if (notice == Notice::Loaded) OnAdLoaded.Invoke();
+    if (notice == Notice::Closed) OnAdClosed.Invoke();
+  }
 
  private:
   std::string adUnitId_;
@@ -158,6 +170,7 @@ class HouseAdmobClient::RewardedVideo final : public RewardBasedVideoAd, public 
       case Notice::Loaded: OnAdLoaded.Invoke(); break;
       case Notice::Closed: OnAdClosed.Invoke(); break;
       case Notice::Rewarded: OnAdRewarded.Invoke(kRewardAmount); break;
+      case Notice::Reveal: break;
     }
   }
 };

@@ -35,7 +35,7 @@ class HouseAdmobClient final : public Server, public AdmobClient {
   class Banner;
   class Interstitial;
   class RewardedVideo;
-  enum class Notice : std::uint8_t { Loaded, Closed, Rewarded };
+  enum class Notice : std::uint8_t { Loaded, Closed, Rewarded, Reveal };
   struct Posted {
     std::uint64_t placement;
     Notice notice;

@@ -28,6 +28,7 @@ NotificationFile::NotificationFile() : file_(kFileName) {
             [](const Notification& a, const Notification& b) { return a.fireAt < b.fireAt; });
   pending_.erase(due, pending_.end());
   Write();
+  for (const Notification& n : delivered_) Log::Info("notification: " + n.title);
 }
 
 void NotificationFile::Read() {
