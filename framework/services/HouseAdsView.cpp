@@ -48,12 +48,14 @@ void HouseAdsView::OnCreate() {
   screen_ = engine::AdScreen::current();
   auto& canvas = sceneObject().AddComponent<engine::Canvas>();
   canvas.sortingOrder = kSortingOrder;
+  // Banners first, so a video covers them too.
+  bannerRoot_ = &UIBuilder::MakeRect(sceneObject(), "AdBanners").sceneObject();
   BuildVideo();
 }
 
 void HouseAdsView::BuildVideo() {
   // The backdrop takes every touch, so nothing underneath can be pressed.
-  engine::Image& backdrop = UIBuilder::MakeImage(sceneObject(), "AdVideo", Vec4(0.0f, 0.0f, 0.0f, 0.96f));
+  engine::Image& backdrop = UIBuilder::MakeImage(sceneObject(), "AdVideo", Vec4(0.0f, 0.0f, 0.0f, 1.0f));
   engine::SceneObject& root = backdrop.sceneObject();
   video_ = &root;
 
@@ -101,7 +103,7 @@ void HouseAdsView::ShowBanners() {
     const float offset = atTop ? -top : bottom;
     (atTop ? top : bottom) += size.y;
 
-    engine::Image& strip = UIBuilder::MakeImage(sceneObject(), "AdBanner", kInk);
+    engine::Image& strip = UIBuilder::MakeImage(*bannerRoot_, "AdBanner", kInk);
     if (size.x > 0.0f)
       At(strip, {0.5f, edge}, size, {0.0f, offset});
     else

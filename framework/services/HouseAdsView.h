@@ -36,6 +36,7 @@ class HouseAdsView : public ManagerSingleton<HouseAdsView> {
 
   engine::AdScreen* screen_ = nullptr;
   std::uint64_t shownRevision_ = 0;
+  engine::Ref<engine::SceneObject> bannerRoot_;
   std::vector<engine::Ref<engine::SceneObject>> banners_;
   engine::Ref<engine::SceneObject> video_;
   engine::Ref<engine::Text> network_;

@@ -5,9 +5,9 @@
 namespace {
 
 TEST(CommandLine, ReadsEveryOption) {
-  const app::ParseResult parsed =
-      app::ParseCommandLine({"--headless", "--frames", "30", "--data-dir", "/tmp/saves", "--log", "game.log",
-                             "--audio-out", "out.wav", "--window", "800x600", "--screenshot", "room.png"});
+  const app::ParseResult parsed = app::ParseCommandLine({"--headless", "--frames", "30", "--data-dir", "/tmp/saves",
+                                                         "--log", "game.log", "--audio-out", "out.wav", "--window",
+                                                         "800x600", "--screenshot", "room.png", "--ads", "instant"});
   ASSERT_TRUE(parsed.options) << parsed.error;
   EXPECT_TRUE(parsed.options->headless);
   EXPECT_EQ(parsed.options->frames, 30);
@@ -17,6 +17,9 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(parsed.options->windowWidth, 800);
   EXPECT_EQ(parsed.options->windowHeight, 600);
   EXPECT_EQ(parsed.options->screenshot, "room.png");
+  EXPECT_EQ(parsed.options->ads, engine::AdsMode::Instant);
+  EXPECT_EQ(app::ParseCommandLine({"--ads", "none"}).options->ads, engine::AdsMode::None);
+  EXPECT_EQ(app::ParseCommandLine({}).options->ads, engine::AdsMode::Test);
 }
 
 TEST(CommandLine, RefusesWhatItDoesNotKnow) {
@@ -37,6 +40,8 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
       {{"--window", "10x10"}, "bad value '10x10' for --window"},
       {{"--window", "1280x720x2"}, "bad value '1280x720x2' for --window"},
       {{"--screenshot", ""}, "bad value '' for --screenshot"},
+      {{"--ads", "sometimes"}, "bad value 'sometimes' for --ads"},
+      {{"--ads", "Test"}, "bad value 'Test' for --ads"},
   };
   for (const Case& c : cases) {
     const app::ParseResult parsed = app::ParseCommandLine(c.words);
@@ -44,6 +49,7 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
     EXPECT_EQ(parsed.error, c.error);
   }
   EXPECT_NE(app::UsageLine().find("[--frames N]"), std::string::npos);
+  EXPECT_NE(app::UsageLine().find("[--ads MODE]"), std::string::npos);
 }
 
 }  // namespace
