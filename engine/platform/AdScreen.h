@@ -48,7 +48,6 @@ class AdScreen final : public Server {
   // The running engine's ad screen, or nullptr.
   static AdScreen* current() { return RunningService<AdScreen>(); }
 
-  AdsMode mode() const { return mode_; }
   // Real seconds from a load or a close until a placement is ready again; none: never.
   std::optional<double> readyDelay() const;
   double videoLength() const { return mode_ == AdsMode::Test ? kTestVideoLength : 0.0; }

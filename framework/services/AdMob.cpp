@@ -136,19 +136,25 @@ const std::string& AdMob::GetBanner(AdPosition position) const {
   return position == AdPosition::Top ? bannerTop() : bannerBottom();
 }
 
-bool AdMob::Show(std::initializer_list<AdType> types) {
-  bool shown = false;
+bool AdMob::Show(std::initializer_list<AdType> types) { return Walk(types, true); }
+
+bool AdMob::Hide(std::initializer_list<AdType> types) { return Walk(types, false); }
+
+bool AdMob::Walk(std::initializer_list<AdType> types, bool show) {
+  bool done = false;
   for (const AdType type : types) {
     switch (type) {
       case AdType::BANNER_TOP:
-        if (!shown) shown = ShowBanner(bannerTopAd);
+        if (!done) done = SwitchBanner(bannerTopAd, show);
         break;
       case AdType::BANNER_BOTTOM:
-        if (!shown) shown = ShowBanner(bannerBottomAd);
+        if (!done) done = SwitchBanner(bannerBottomAd, show);
         break;
       case AdType::INTERSTITIAL:
-        if (interstitialAd && interstitialAd->IsLoaded()) {
-          shown = true;
+        if (!show) {
+          Monetization::PelkWarning("Can't hide INTERSTITIAL");
+        } else if (interstitialAd && interstitialAd->IsLoaded()) {
+          done = true;
           interstitialAd->Show();
           Monetization::PelkLog(String::color("SHOW INTERSTITIAL", kRed));
         } else {
@@ -157,44 +163,17 @@ bool AdMob::Show(std::initializer_list<AdType> types) {
         break;
     }
   }
-  return shown;
+  return done;
 }
 
-bool AdMob::Hide(std::initializer_list<AdType> types) {
-  bool hidden = false;
-  for (const AdType type : types) {
-    switch (type) {
-      case AdType::BANNER_TOP:
-        if (!hidden) hidden = HideBanner(bannerTopAd);
-        break;
-      case AdType::BANNER_BOTTOM:
-        if (!hidden) hidden = HideBanner(bannerBottomAd);
-        break;
-      case AdType::INTERSTITIAL: Monetization::PelkWarning("Can't hide INTERSTITIAL"); break;
-    }
-  }
-  return hidden;
-}
-
-bool AdMob::ShowBanner(const std::unique_ptr<engine::BannerView>& banner) {
+bool AdMob::SwitchBanner(const std::unique_ptr<engine::BannerView>& banner, bool show) {
   if (!banner) {
-    Monetization::PelkWarning("BANNER wasn't loaded!\n Show failed.");
+    Monetization::PelkWarning(show ? "BANNER wasn't loaded!\n Show failed." : "BANNER wasn't loaded!\n Hide failed.");
     return false;
   }
-  banner->Show();
-  Monetization::PelkLog(
-      String::color(String::format("SHOW BANNER_{0}", banner == bannerTopAd ? "TOP" : "BOTTOM"), kRed));
-  return true;
-}
-
-bool AdMob::HideBanner(const std::unique_ptr<engine::BannerView>& banner) {
-  if (!banner) {
-    Monetization::PelkWarning("BANNER wasn't loaded!\n Hide failed.");
-    return false;
-  }
-  banner->Hide();
-  Monetization::PelkLog(
-      String::color(String::format("HIDE BANNER_{0}", banner == bannerTopAd ? "TOP" : "BOTTOM"), kRed));
+  show ? banner->Show() : banner->Hide();
+  Monetization::PelkLog(String::color(
+      String::format(show ? "SHOW BANNER_{0}" : "HIDE BANNER_{0}", banner == bannerTopAd ? "TOP" : "BOTTOM"), kRed));
   return true;
 }
 
@@ -209,33 +188,22 @@ bool AdMob::ShowRewardVideo(std::function<void()> onComplete, std::function<void
   return true;
 }
 
-void AdMob::BANNER_TOP_OnAdLoaded() {
-  if (!bannerTopAd) return;
-  Monetization::PelkLog("BANNER_TOP was loaded");
-  if (!showBannerTopOnLoaded) bannerTopAd->Hide();
-}
+void AdMob::BANNER_TOP_OnAdLoaded() { BannerLoaded(bannerTopAd, "BANNER_TOP", showBannerTopOnLoaded); }
+void AdMob::BANNER_BOTTOM_OnAdLoaded() { BannerLoaded(bannerBottomAd, "BANNER_BOTTOM", showBannerBottomOnLoaded); }
 
-void AdMob::BANNER_BOTTOM_OnAdLoaded() {
-  if (!bannerBottomAd) return;
-  Monetization::PelkLog("BANNER_BOTTOM was loaded");
-  if (!showBannerBottomOnLoaded) bannerBottomAd->Hide();
+void AdMob::BannerLoaded(const std::unique_ptr<engine::BannerView>& banner, std::string_view name, bool showOnLoaded) {
+  if (!banner) return;
+  Monetization::PelkLog(std::string(name) + " was loaded");
+  if (!showOnLoaded) banner->Hide();
 }
 
 void AdMob::BANNER_TOP_OnAdClosed() {
-  if (bannerTopAd) {
-    bannerTopAd->OnAdClosed.Unsubscribe(bannerTopHandlers.closed);
-    bannerTopAd->OnAdLoaded.Unsubscribe(bannerTopHandlers.loaded);
-    bannerTopAd->Destroy();
-  }
+  if (bannerTopAd) Retire(*bannerTopAd, bannerTopHandlers);
   CreateBanner(bannerTopAd, GetBanner(AdPosition::Top), AdPosition::Top, bannerTopSize);
 }
 
 void AdMob::BANNER_BOTTOM_OnAdClosed() {
-  if (bannerBottomAd) {
-    bannerBottomAd->OnAdClosed.Unsubscribe(bannerBottomHandlers.closed);
-    bannerBottomAd->OnAdLoaded.Unsubscribe(bannerBottomHandlers.loaded);
-    bannerBottomAd->Destroy();
-  }
+  if (bannerBottomAd) Retire(*bannerBottomAd, bannerBottomHandlers);
   CreateBanner(bannerBottomAd, GetBanner(AdPosition::Bottom), AdPosition::Bottom, bannerBottomSize);
 }
 
@@ -249,11 +217,7 @@ void AdMob::INTERSTITIAL_OnAdLoaded() {
 }
 
 void AdMob::INTERSTITIAL_OnAdClosed() {
-  if (interstitialAd) {
-    interstitialAd->OnAdClosed.Unsubscribe(interstitialHandlers.closed);
-    interstitialAd->OnAdLoaded.Unsubscribe(interstitialHandlers.loaded);
-    interstitialAd->Destroy();
-  }
+  if (interstitialAd) Retire(*interstitialAd, interstitialHandlers);
   CreateInterstitial();
 }
 

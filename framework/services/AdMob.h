@@ -82,8 +82,16 @@ class AdMob : public ScriptableSingleton<AdMob> {
                     AdSize size);
   void CreateInterstitial();
   void CreateVideoReward();
-  static bool ShowBanner(const std::unique_ptr<engine::BannerView>& banner);
-  static bool HideBanner(const std::unique_ptr<engine::BannerView>& banner);
+  static bool Walk(std::initializer_list<AdType> types, bool show);
+  static bool SwitchBanner(const std::unique_ptr<engine::BannerView>& banner, bool show);
+  static void BannerLoaded(const std::unique_ptr<engine::BannerView>& banner, std::string_view name, bool showOnLoaded);
+  // Lets go of a closed ad: its handlers, then the ad itself.
+  template <class Ad>
+  static void Retire(Ad& ad, const Handlers& handlers) {
+    ad.OnAdClosed.Unsubscribe(handlers.closed);
+    ad.OnAdLoaded.Unsubscribe(handlers.loaded);
+    ad.Destroy();
+  }
   static engine::AdmobSize GetAdSize(AdSize size);
   const std::string& GetBanner(engine::AdPosition position) const;
 

@@ -10,7 +10,7 @@ engine::ZobuClient& Client() { return engine::RequiredService<engine::ZobuClient
 }  // namespace
 
 void ZobuBannerAds::OnStart() {
-  Client().Initialize(gameIDAndroid, testMode);
+  Client().Initialize(gameID(), testMode);
   StartRoutine(ShowBannerWhenReady());
 }
 
