@@ -21,13 +21,9 @@ const Vec4 kPaper{0.86f, 0.82f, 0.72f, 1.0f};
 const Vec4 kEmber{0.78f, 0.36f, 0.16f, 1.0f};
 const Vec4 kFaint{0.86f, 0.82f, 0.72f, 0.55f};
 
-engine::RectTransform& At(engine::Component& element, Vec2 anchor, Vec2 size, Vec2 offset = Vec2(0.0f)) {
-  return UIBuilder::Place(element, anchor, size, offset);
-}
-
 // Across the whole width, `height` units tall, at the top (1) or the bottom (0) of its parent.
 engine::RectTransform& Across(engine::Component& element, float edge, float height, float offset = 0.0f) {
-  engine::RectTransform& rect = At(element, {0.5f, edge}, {0.0f, height}, {0.0f, offset});
+  engine::RectTransform& rect = UIBuilder::Place(element, {0.5f, edge}, {0.0f, height}, {0.0f, offset});
   rect.anchorMin.x = 0.0f;
   rect.anchorMax.x = 1.0f;
   return rect;
@@ -62,18 +58,18 @@ void HouseAdsView::BuildVideo() {
   // A house ad for the game itself.
   engine::Text& title = Label(root, "AdTitle", "DARK SUMS", 110.0f, kPaper);
   title.font = engine::Font::Named("DejaVuSerif");
-  At(title, {0.5f, 0.5f}, {1100, 140}, {0, 40});
-  At(Label(root, "AdLine", "Grandma is waiting. Can you count your way out?", 30.0f, kFaint), {0.5f, 0.5f}, {1100, 50},
-     {0, -50});
+  UIBuilder::Place(title, {0.5f, 0.5f}, {1100, 140}, {0, 40});
+  UIBuilder::Place(Label(root, "AdLine", "Grandma is waiting. Can you count your way out?", 30.0f, kFaint),
+                   {0.5f, 0.5f}, {1100, 50}, {0, -50});
 
   network_ = &Label(root, "AdNetwork", "", 22.0f, kFaint, engine::TextAnchor::MiddleLeft);
-  At(*network_, {0.0f, 1.0f}, {500, 40}, {32, -30});
+  UIBuilder::Place(*network_, {0.0f, 1.0f}, {500, 40}, {32, -30});
   countdown_ = &Label(root, "AdCountdown", "", 24.0f, kPaper, engine::TextAnchor::MiddleRight);
-  At(*countdown_, {1.0f, 1.0f}, {420, 40}, {-150, -30});
+  UIBuilder::Place(*countdown_, {1.0f, 1.0f}, {420, 40}, {-150, -30});
 
   // 96 units: over 9 mm on a 6-inch phone.
   engine::Image& close = UIBuilder::MakeImage(root, "AdClose", Vec4(1.0f, 1.0f, 1.0f, 0.12f));
-  At(close, {1.0f, 1.0f}, {96, 96}, {-24, -24});
+  UIBuilder::Place(close, {1.0f, 1.0f}, {96, 96}, {-24, -24});
   Label(close.sceneObject(), "Label", "\u00d7", 64.0f, kPaper);
   close.sceneObject().AddComponent<engine::Button>().onClick.Subscribe([this] { screen_->CloseVideo(); });
 
@@ -105,16 +101,17 @@ void HouseAdsView::ShowBanners() {
 
     engine::Image& strip = UIBuilder::MakeImage(*bannerRoot_, "AdBanner", kInk);
     if (size.x > 0.0f)
-      At(strip, {0.5f, edge}, size, {0.0f, offset});
+      UIBuilder::Place(strip, {0.5f, edge}, size, {0.0f, offset});
     else
       Across(strip, edge, size.y, offset);
     engine::SceneObject& object = strip.sceneObject();
     engine::Image& rule = UIBuilder::MakeImage(object, "Rule", kEmber);
     Across(rule, 1.0f - edge, 2.0f);
-    At(Label(object, "AdLine", "DARK SUMS  \u00b7  Grandma is waiting", size.y * 0.34f, kPaper), {0.5f, 0.5f},
-       {size.x > 0.0f ? size.x : 1280.0f, size.y});
-    At(Label(object, "Badge", "Ad \u00b7 " + banner.network, 14.0f, kEmber, engine::TextAnchor::UpperLeft),
-       {0.0f, 1.0f}, {200, 20}, {8, -4});
+    UIBuilder::Place(Label(object, "AdLine", "DARK SUMS  \u00b7  Grandma is waiting", size.y * 0.34f, kPaper),
+                     {0.5f, 0.5f}, {size.x > 0.0f ? size.x : 1280.0f, size.y});
+    UIBuilder::Place(
+        Label(object, "Badge", "Ad \u00b7 " + banner.network, 14.0f, kEmber, engine::TextAnchor::UpperLeft),
+        {0.0f, 1.0f}, {200, 20}, {8, -4});
     if (banner.onClick)
       object.AddComponent<engine::Button>().onClick.Subscribe([this, id = banner.id] { screen_->ClickBanner(id); });
     banners_.emplace_back(&object);

@@ -23,6 +23,12 @@ inline void ForgetAds() {
   Pelk::AdMob::bannerTopAd.reset();
   Pelk::AdMob::bannerBottomAd.reset();
   Pelk::AdMob::interstitialAd.reset();
+  // The client's one rewarded video outlives the asset whose handlers it calls.
+  if (engine::RewardBasedVideoAd* video = Pelk::AdMob::rewardVideoAds) {
+    video->OnAdLoaded.Clear();
+    video->OnAdClosed.Clear();
+    video->OnAdRewarded.Clear();
+  }
   Pelk::AdMob::rewardVideoAds = nullptr;
   Pelk::AdMob::OnVideoRewarded = nullptr;
   Pelk::AdMob::OnVideoSkipped = nullptr;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"
@@ -66,14 +67,16 @@ TEST_F(SocialManagerTest, RatingOpensTheStorePageAndRemembersIt) {
   EXPECT_FALSE(Data::instance().isRequestedRating);
   EXPECT_FALSE(Data::instance().isUserRated);
 
-  for (void (SocialManager::*rate)() : {&SocialManager::DoRating, &SocialManager::DoMenuRating}) {
+  const auto rateWith = [&](const std::function<void()>& rate) {
     Data::instance().isRequestedRating = Data::instance().isUserRated = false;
     social_->RequestRating();
-    (social_->*rate)();
+    rate();
     EXPECT_FALSE(panel_->activeSelf());
     EXPECT_EQ(engine::Time::scale(), 1.0f);
     EXPECT_TRUE(Data::instance().isUserRated);
-  }
+  };
+  rateWith([&] { social_->DoRating(); });
+  rateWith([&] { social_->DoMenuRating(); });
   EXPECT_EQ(log_.Count(kStorePage), 3u);
   Data::Save();
   Data::_instance.reset();

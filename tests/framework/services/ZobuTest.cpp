@@ -103,10 +103,11 @@ TEST_F(ZobuBannerAdsTest, ThePollWaitsHalfASecondOfGameTimeAndStandsWhileTheCloc
 
 TEST_F(ZobuBannerAdsTest, ASecondOneNeitherStartsTheClientAgainNorPollsToo) {
   engine::CreateObject("Zobu Banner Ads").AddComponent<ZobuBannerAds>();
-  engine::SceneObject& copy = engine::CreateObject("Zobu Banner Ads copy");
-  copy.AddComponent<ZobuBannerAds>();
+  engine::SceneObject& object = engine::CreateObject("Zobu Banner Ads copy");
+  const engine::Ref<engine::SceneObject> copy = &object;
+  object.AddComponent<ZobuBannerAds>();
   Frames(31);
-  EXPECT_TRUE(copy.destroyed());
+  EXPECT_EQ(copy, nullptr);
   EXPECT_EQ(zobu_.starts, 1);
   EXPECT_EQ(log_.Count("Banner not ready."), 2u);  // at 0 s and at 0.5 s, by the one routine
 }
