@@ -26,11 +26,14 @@ bool HouseZobuClient::IsReady(std::string_view placementId) const {
   return Time::realtime() >= since + *delay;
 }
 
+bool HouseZobuClient::ReadyToShow(std::string_view placementId) const {
+  if (IsReady(placementId)) return true;
+  Log::Warning("ads: Zobu " + std::string(placementId) + " is not ready");
+  return false;
+}
+
 void HouseZobuClient::Show(std::string_view placementId) {
-  if (!IsReady(placementId)) {
-    Log::Warning("ads: Zobu " + std::string(placementId) + " is not ready");
-    return;
-  }
+  if (!ReadyToShow(placementId)) return;
   screen_.PlayVideo(
       {.network = kNetwork,
        .placement = std::string(placementId),
@@ -40,11 +43,7 @@ void HouseZobuClient::Show(std::string_view placementId) {
 }
 
 void HouseZobuClient::ShowBanner(std::string_view placementId) {
-  if (!IsReady(placementId)) {
-    Log::Warning("ads: Zobu " + std::string(placementId) + " is not ready");
-    return;
-  }
-  if (banner_) return;  // the one banner is up already
+  if (banner_ || !ReadyToShow(placementId)) return;  // one banner at most
   banner_ = screen_.AddBanner({.network = kNetwork, .placement = std::string(placementId)});
 }
 

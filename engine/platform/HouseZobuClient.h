@@ -27,6 +27,9 @@ class HouseZobuClient final : public Server, public ZobuClient {
   void ShowBanner(std::string_view placementId) override;
 
  private:
+  // Says so when it is not.
+  bool ReadyToShow(std::string_view placementId) const;
+
   AdScreen& screen_;
   std::optional<double> startedAt_;                      // real seconds
   std::map<std::string, double, std::less<>> closedAt_;  // real seconds, by placement
