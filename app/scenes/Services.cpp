@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/scenes/ScreenColors.h"
 #include "engine/core/Objects.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -21,8 +22,6 @@ using engine::Vec2;
 using engine::Vec4;
 
 const Vec4 kInk{0.07f, 0.06f, 0.06f, 0.98f};
-const Vec4 kPaper{0.86f, 0.82f, 0.72f, 1.0f};
-const Vec4 kEmber{0.78f, 0.36f, 0.16f, 1.0f};
 
 constexpr int kRatingSortingOrder = 100;  // over the game's screens, under the house ads
 

@@ -1,6 +1,7 @@
 #include "app/scenes/StartupScene.h"
 
 #include "app/scenes/Managers.h"
+#include "app/scenes/ScreenColors.h"
 #include "app/scenes/Services.h"
 #include "engine/core/Objects.h"
 #include "engine/render/Camera.h"
@@ -15,9 +16,6 @@ namespace {
 using engine::UIBuilder;
 using engine::Vec2;
 using engine::Vec4;
-
-const Vec4 kPaper{0.86f, 0.82f, 0.72f, 1.0f};
-const Vec4 kEmber{0.78f, 0.36f, 0.16f, 1.0f};
 
 void Build() {
   engine::RenderSettings::Reset();
