@@ -163,7 +163,8 @@ const Row kRows[] = {
   // Destroying the own object from every hook: the rest of the teardown runs once, nothing after.
   {"DestroyOwnObjectInOnCreate", Hook::OnCreate, {Act::DestroyObject}, Trigger::None,
    {"b.OnCreate", "b.OnEnable", "a.OnCreate", "b.OnDisable", "b.OnDestroy", "a.OnDestroy"}, "ab", 2},
-  {"DestroyOwnObjectInOnEnable", Hook::OnEnable, {Act::DestroyObject}, Trigger::None, Story({kWake, kTornDown}), "ab", 2},
+  {"DestroyOwnObjectInOnEnable", Hook::OnEnable, {Act::DestroyObject}, Trigger::None,
+   Story({kWake, kTornDown}), "ab", 2},
   {"DestroyOwnObjectInOnStart", Hook::OnStart, {Act::DestroyObject}, Trigger::None,
    Story({kWake, kStart, kTornDown}), "ab", 2},
   {"DestroyOwnObjectInOnUpdate", Hook::OnUpdate, {Act::DestroyObject}, Trigger::None,
@@ -221,6 +222,8 @@ const Row kRows[] = {
    Story({kWake, kStart, kFrame, kTornDown}), "ab", 2, 0, "routine not started"},
   {"RoutineOnSelfWhileDying", Hook::OnDisable, {Act::RoutineOnSelf}, Trigger::DestroyObject,
    Story({kWake, kStart, kFrame, kTornDown}), "ab", 2, 0, "routine not started"},
+  {"RoutineOnSelfWhileTheComponentDies", Hook::OnDisable, {Act::RoutineOnSelf}, Trigger::DestroyThis,
+   Story({kWake, kStart, kFrame, {"a.OnDisable", "a.OnDestroy"}}), "a", 3, 0, "routine not started"},
   {"RoutineOnSelfWhenHidden", Hook::OnDisable, {Act::RoutineOnSelf}, Trigger::Deactivate,
    Story({kWake, kStart, kFrame, {"b.OnDisable", "a.OnDisable"}}), "", 3, 0, "routine not started"},
   {"DestroyOwnObjectThenStartARoutine", Hook::OnUpdate, {Act::DestroyObject, Act::RoutineOnSelf}, Trigger::None,
