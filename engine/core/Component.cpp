@@ -17,6 +17,10 @@ void Component::enabled(bool value) {
   if (owner_) World::current().ComponentEnabledChanged(*this);
 }
 
+// Out of line, so the update passes make a plain call instead of first testing for these.
+void Component::OnUpdate() {}
+void Component::OnLateUpdate() {}
+
 RoutineHandle Component::StartRoutine(Routine routine) {
   return World::current().routines().Start(*this, std::move(routine));
 }

@@ -62,8 +62,8 @@ class Component : public Object {
   virtual void OnStart() {}
   // Only classes that override these are called every frame (decided from the class when it is
   // added); the others cost nothing in the frame.
-  virtual void OnUpdate() {}
-  virtual void OnLateUpdate() {}
+  virtual void OnUpdate();
+  virtual void OnLateUpdate();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnContactBegin(const Contact&) {}
