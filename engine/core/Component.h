@@ -93,26 +93,23 @@ class Component : public Object {
   // member of T.
   template <class T>
   static constexpr FrameHooks FrameHooksOf() {
-    return {.update = !requires {{&T::OnUpdate} -> std::same_as<void (Component::*)()>;
+    using Hook = void (Component::*)();
+    constexpr bool inheritsUpdate = requires { requires std::same_as<decltype(&T::OnUpdate), Hook>; };
+    constexpr bool inheritsLateUpdate = requires { requires std::same_as<decltype(&T::OnLateUpdate), Hook>; };
+    return {.update = !inheritsUpdate, .lateUpdate = !inheritsLateUpdate};
   }
-  , .lateUpdate = !requires {
-    { &T::OnLateUpdate } -> std::same_as<void (Component::*)()>;
-  }
+
+  void KillRoutines();
+  void ForgetRoutine(const RoutineState& state);
+
+  SceneObject* owner_ = nullptr;
+  bool enabled_ = true;
+  // OnEnable has run without its OnDisable: the component is in its server and in the frame.
+  // A fact about enablement, not a life state: it comes and goes while the component lives.
+  bool switchedOn_ = false;
+  FrameHooks frameHooks_;
+  std::vector<std::shared_ptr<RoutineState>> routines_;
 };
-}  // namespace engine
-
-void KillRoutines();
-void ForgetRoutine(const RoutineState& state);
-
-SceneObject* owner_ = nullptr;
-bool enabled_ = true;
-// OnEnable has run without its OnDisable: the component is in its server and in the frame.
-// A fact about enablement, not a life state: it comes and goes while the component lives.
-bool switchedOn_ = false;
-FrameHooks frameHooks_;
-std::vector<std::shared_ptr<RoutineState>> routines_;
-}
-;
 
 // Calls hooks on behalf of the servers, with the engine's exception rule.
 class Hooks {
