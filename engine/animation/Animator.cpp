@@ -10,8 +10,8 @@
 
 namespace engine {
 const std::vector<Animator*>& Animator::all() { return Registry<Animator>::all(); }
-void Animator::OnEnable() { Registry<Animator>::Add(this); }
-void Animator::OnDisable() { Registry<Animator>::Remove(this); }
+void Animator::Join() { Registry<Animator>::Add(this); }
+void Animator::Leave() { Registry<Animator>::Remove(this); }
 
 void Animator::SetTrigger(std::string_view trigger) {
   if (controller && !controller->HasTrigger(trigger)) {

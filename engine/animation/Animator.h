@@ -39,11 +39,9 @@ class Animator : public Component {
   // Enabled animators on active objects.
   static const std::vector<Animator*>& all();
 
- protected:
-  void OnEnable() override;
-  void OnDisable() override;
-
  private:
+  void Join() final;
+  void Leave() final;
   void Enter(const AnimatorState& state);
   bool TakeTransition();
   void FireEvents(const AnimationClip& clip, float from, float to);

@@ -4,12 +4,12 @@
 
 namespace engine {
 
-void AudioListener::OnEnable() {
+void AudioListener::Join() {
   server_ = AudioServer::current();
   if (server_) server_->Add(*this);
 }
 
-void AudioListener::OnDisable() {
+void AudioListener::Leave() {
   if (server_) server_->Remove(*this);
   server_ = nullptr;
 }

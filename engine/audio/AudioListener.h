@@ -9,11 +9,9 @@ namespace engine {
 class AudioServer;
 
 class AudioListener : public Component {
- protected:
-  void OnEnable() override;
-  void OnDisable() override;
-
  private:
+  void Join() final;
+  void Leave() final;
   AudioServer* server_ = nullptr;
 };
 

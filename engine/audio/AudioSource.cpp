@@ -5,13 +5,13 @@
 
 namespace engine {
 
-void AudioSource::OnEnable() {
+void AudioSource::Join() {
   server_ = AudioServer::current();
   if (server_) server_->Add(*this);
   if (playOnAwake && clip) Play();
 }
 
-void AudioSource::OnDisable() {
+void AudioSource::Leave() {
   Stop();
   if (server_) server_->Remove(*this);
   server_ = nullptr;

@@ -62,12 +62,10 @@ class AudioSource : public Component {
   // Plays `sound` once, at `volumeScale` times the source's volume, over whatever already sounds.
   void PlayOneShot(std::shared_ptr<const AudioClip> sound, float volumeScale = 1.0f);
 
- protected:
-  void OnEnable() override;
-  void OnDisable() override;
-
  private:
   friend class AudioMixer;
+  void Join() final;
+  void Leave() final;
   bool Playable(const char* what) const;
 
   AudioServer* server_ = nullptr;

@@ -12,22 +12,14 @@ const std::string& Component::name() const { return owner_->name; }
 const std::string& Component::tag() const { return owner_->tag; }
 
 void Component::enabled(bool value) {
-  if (enabled_ == value) return;
+  if (enabled_ == value || !alive()) return;
   enabled_ = value;
-  if (!destroyed_ && owner_) World::current().ComponentEnabledChanged(*this);
+  if (owner_) World::current().ComponentEnabledChanged(*this);
 }
 
-bool Component::isActiveAndEnabled() const { return awake_; }
-
-void Component::OnUpdate() {
-  hasUpdate_ = false;
-  World::current().garbage_ = true;
-}
-
-void Component::OnLateUpdate() {
-  hasLateUpdate_ = false;
-  World::current().garbage_ = true;
-}
+// Out of line, so the update passes make a plain call instead of first testing for these.
+void Component::OnUpdate() {}
+void Component::OnLateUpdate() {}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
   return World::current().routines().Start(*this, std::move(routine));
@@ -47,14 +39,14 @@ void Component::ForgetRoutine(const RoutineState& state) {
 
 void Hooks::ContactBegin(SceneObject& object, const Contact& contact) {
   for (Component* component : object.components()) {
-    if (!component->created_ || !component->alive() || object.destroyed()) continue;
+    if (!component->alive() || component->life() == Life::Created) continue;
     Guard(*component, "OnContactBegin", [&] { component->OnContactBegin(contact); });
   }
 }
 
 void Hooks::TriggerEnter(SceneObject& object, Collider& other) {
   for (Component* component : object.components()) {
-    if (!component->created_ || !component->alive() || object.destroyed()) continue;
+    if (!component->alive() || component->life() == Life::Created) continue;
     Guard(*component, "OnTriggerEnter", [&] { component->OnTriggerEnter(other); });
   }
 }

@@ -17,8 +17,10 @@ inline SceneObject& Spawn(const Template& source, Vec3 position, Quat rotation) 
   return World::current().Spawn(source, std::make_pair(position, rotation));
 }
 
-// Takes effect at once: the object and its children leave finds, rendering, physics and the
-// remaining hooks of the frame, and every Ref to them becomes null. Memory is freed after the frame.
+// Takes effect at once: the object and its children become Dying before any hook runs, so they
+// leave finds, their servers (rendering, physics, audio, navigation, the UI hit test) and the
+// remaining hooks of the frame, and every Ref to them becomes null. Their own teardown still runs:
+// OnDisable and OnDestroy, once each. Memory is freed at the end of the frame.
 inline void Destroy(SceneObject* object) {
   if (object) World::current().Destroy(*object);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The live members of a kind that servers walk each frame (cameras, lights, renderers,
-// animators): a component adds itself when enabled and leaves when disabled, so the list holds
-// exactly the enabled ones on active objects, in the order they were enabled.
+// animators): a component joins from its Join and leaves from its Leave, which the world calls as
+// it is enabled and disabled (or starts dying), so the list holds exactly the enabled ones on
+// active, living objects, in the order they were enabled.
 
 #include <algorithm>
 #include <vector>

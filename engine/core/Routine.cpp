@@ -60,8 +60,7 @@ RoutineScheduler::~RoutineScheduler() {
   for (auto* list : {&waiting_, &endOfFrame_})
     for (auto& state : *list)
       if (state->handle) {
-        state->handle.destroy();
-        state->handle = {};
+        FreeFrame(*state);
         state->dead = true;
       }
 }
@@ -85,16 +84,17 @@ void RoutineScheduler::Kill(RoutineState& state) {
   if (state.owner) state.owner->ForgetRoutine(state);
   state.owner = nullptr;
   // A routine that stops itself is dropped once its current step returns.
-  if (!state.running && state.handle) {
-    state.handle.destroy();
-    state.handle = {};
-  }
+  if (!state.running && state.handle) FreeFrame(state);
 }
 
 void RoutineScheduler::Finish(RoutineState& state) {
   if (state.owner) state.owner->ForgetRoutine(state);
   state.owner = nullptr;
   state.dead = true;
+  FreeFrame(state);
+}
+
+void RoutineScheduler::FreeFrame(RoutineState& state) {
   state.handle.destroy();
   state.handle = {};
 }
@@ -122,36 +122,60 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& state) {
     return;
   }
   if (state->dead) {
-    state->handle.destroy();
-    state->handle = {};
+    FreeFrame(*state);
     return;
   }
   (promise.wait.kind == WaitKind::EndOfFrame ? endOfFrame_ : waiting_).push_back(state);
 }
 
-bool RoutineScheduler::Ready(const PendingWait& wait, RoutineState& state) {
+bool RoutineScheduler::Runnable(RoutineState& state) {
+  if (state.dead) return false;
+  // Dying and deactivation kill an owner's routines as they happen; this is the resume's own check.
+  if (state.owner->alive() && state.owner->sceneObject().activeInHierarchy()) return true;
+  Kill(state);
+  return false;
+}
+
+bool RoutineScheduler::Due(RoutineState& state) {
+  const PendingWait& wait = state.handle.promise().wait;
   if (wait.frame >= Time::frame()) return false;
   switch (wait.kind) {
     case WaitKind::GameSeconds: return Time::time() + kDueTolerance >= wait.due;
     case WaitKind::RealSeconds: return Time::realtime() + kDueTolerance >= wait.due;
-    case WaitKind::Condition: try { return !wait.waiting();
-      } catch (const std::exception& e) {
-        if (state.owner) Hooks::LogException(*state.owner, "routine wait", e.what());
-        Kill(state);
-        return false;
-      }
+    case WaitKind::Condition: return !StillWaiting(state);
     default: return true;
   }
+}
+
+bool RoutineScheduler::StillWaiting(RoutineState& state) {
+  // Waiting() may destroy or deactivate the owner, which kills the routine while the condition,
+  // which lives in the coroutine frame, is still running: the frame goes after the call.
+  state.running = true;
+  bool waiting = true;
+  try {
+    waiting = state.handle.promise().wait.waiting();
+  } catch (const std::exception& e) {
+    if (state.owner) Hooks::LogException(*state.owner, "routine wait", e.what());
+    Kill(state);
+  } catch (...) {
+    if (state.owner) Hooks::LogException(*state.owner, "routine wait", "unknown exception");
+    Kill(state);
+  }
+  state.running = false;
+  if (state.dead) FreeFrame(state);
+  return waiting;
 }
 
 void RoutineScheduler::ResumeWaiting() {
   std::vector<std::shared_ptr<RoutineState>> batch;
   batch.swap(waiting_);
   for (auto& state : batch) {
-    if (state->dead) continue;
-    if (Ready(state->handle.promise().wait, *state))
+    if (!Runnable(*state)) continue;
+    const bool due = Due(*state);
+    if (state->dead) continue;  // its condition killed it
+    if (due)
       Resume(state);
-    else if (!state->dead)
+    else
       waiting_.push_back(state);
   }
 }
@@ -160,7 +184,7 @@ void RoutineScheduler::ResumeEndOfFrame() {
   std::vector<std::shared_ptr<RoutineState>> batch;
   batch.swap(endOfFrame_);
   for (auto& state : batch)
-    if (!state->dead) Resume(state);
+    if (Runnable(*state)) Resume(state);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Routines: C++20 coroutines that run on the frame loop. A routine belongs to the component that
-// started it and dies, never resuming, when that component's object is deactivated or destroyed.
+// started it and dies, never resuming, when that component's object is deactivated or when the
+// component starts dying; it is never started on a dying component or an inactive object.
 //
 //   engine::Routine Blink(Lamp& lamp) {
 //     for (;;) { lamp.Toggle(); co_await engine::WaitRealSeconds{0.5f}; }
@@ -102,8 +103,10 @@ class Routine {
 
 struct RoutineState {
   Routine::Handle handle;
-  Component* owner = nullptr;
+  Component* owner = nullptr;  // null once dead
   bool dead = false;
+  // The scheduler is inside it (a step, or its condition's Waiting()): killing it then frees the
+  // coroutine frame only once that call has returned.
   bool running = false;
 };
 
@@ -139,7 +142,12 @@ class RoutineScheduler {
  private:
   void Resume(const std::shared_ptr<RoutineState>& state);
   void Finish(RoutineState& state);
-  bool Ready(const PendingWait& wait, RoutineState& state);
+  static void FreeFrame(RoutineState& state);
+  // Kills a routine whose owner can no longer run it; false for a dead one.
+  bool Runnable(RoutineState& state);
+  bool Due(RoutineState& state);
+  // Asks a condition wait whether to keep waiting.
+  bool StillWaiting(RoutineState& state);
 
   std::vector<std::shared_ptr<RoutineState>> waiting_;
   std::vector<std::shared_ptr<RoutineState>> endOfFrame_;

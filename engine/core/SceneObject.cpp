@@ -4,26 +4,21 @@
 
 namespace engine {
 
-namespace detail {
-bool ComponentLive(const Component& component) { return component.alive(); }
-}  // namespace detail
-
 SceneObject::SceneObject(std::string objectName) : name(std::move(objectName)) {}
 
 SceneObject::~SceneObject() = default;
 
 void SceneObject::SetActive(bool active) {
-  if (activeSelf_ == active) return;
+  if (activeSelf_ == active || !alive()) return;
   activeSelf_ = active;
-  if (!destroyed_) World::current().RefreshActivity(*this);
+  World::current().RefreshActivity(*this);
 }
 
-Component& SceneObject::Attach(std::unique_ptr<Component> component) {
+void SceneObject::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
   Component& attached = *component;
   components_.push_back(std::move(component));
   World::current().Attached(attached);
-  return attached;
 }
 
 std::vector<Component*> SceneObject::components() const {

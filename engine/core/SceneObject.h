@@ -1,6 +1,11 @@
 #pragma once
 // A scene object: a name, a tag, a physics layer, an active flag, a transform and components.
 // Objects are made with engine::CreateObject or engine::Spawn and owned by the world.
+//
+// Life (see engine::Life): Created while it is built inside a construction scope, Awake once its
+// components may wake, Dying from the moment it or an ancestor is destroyed (the whole subtree
+// at once, before any hook), Dead when the teardown is over. A dying object stays in its subtree
+// until it is freed: SetActive is ignored, and SetParent and AddComponent are refused.
 
 #include <memory>
 #include <string>
@@ -29,11 +34,15 @@ class SceneObject : public Object {
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
+  // Ignored while dying.
   void SetActive(bool active);
-  bool destroyed() const { return destroyed_; }
+  bool destroyed() const { return !alive(); }
   bool keptAcrossScenes() const { return kept_; }
   bool CompareTag(std::string_view other) const { return tag == other; }
 
+  // On a dying object the component is dead on arrival: no hook runs on it, every Ref to it is
+  // null, and it goes with the object at the end of the frame (a warning says so). The reference
+  // returned stays readable until then.
   template <class T, class... Args>
   T& AddComponent(Args&&... args);
 
@@ -49,7 +58,7 @@ class SceneObject : public Object {
   template <class T>
   T* GetComponentInParent() const;
 
-  // Live components, in the order they were added.
+  // Live (not dying) components, in the order they were added.
   std::vector<Component*> components() const;
 
  private:
@@ -57,7 +66,7 @@ class SceneObject : public Object {
   friend class Transform;
   friend class Hooks;
 
-  Component& Attach(std::unique_ptr<Component> component);
+  void Attach(std::unique_ptr<Component> component);
   template <class T, class Visit>
   bool VisitChildren(bool includeInactive, Visit&& visit) const;
 
@@ -65,9 +74,7 @@ class SceneObject : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
-  bool destroyed_ = false;
   bool kept_ = false;
-  bool waking_ = false;  // built inside a construction scope; hooks wait until it closes
 };
 
 }  // namespace engine
@@ -76,15 +83,12 @@ class SceneObject : public Object {
 
 namespace engine {
 
-namespace detail {
-bool ComponentLive(const Component& component);
-}
-
 template <class T, class... Args>
 T& SceneObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a Component subclass");
   auto component = std::unique_ptr<T>(new T(std::forward<Args>(args)...));
   T& added = *component;
+  static_cast<Component&>(added).frameHooks_ = Component::FrameHooksOf<T>();
   Attach(std::move(component));
   return added;
 }
@@ -92,7 +96,7 @@ T& SceneObject::AddComponent(Args&&... args) {
 template <class T>
 T* SceneObject::GetComponent() const {
   for (const auto& component : components_)
-    if (auto* found = dynamic_cast<T*>(component.get()); found && detail::ComponentLive(*component)) return found;
+    if (auto* found = dynamic_cast<T*>(component.get()); found && component->alive()) return found;
   return nullptr;
 }
 
@@ -100,16 +104,15 @@ template <class T>
 std::vector<T*> SceneObject::GetComponents() const {
   std::vector<T*> found;
   for (const auto& component : components_)
-    if (auto* match = dynamic_cast<T*>(component.get()); match && detail::ComponentLive(*component))
-      found.push_back(match);
+    if (auto* match = dynamic_cast<T*>(component.get()); match && component->alive()) found.push_back(match);
   return found;
 }
 
 template <class T, class Visit>
 bool SceneObject::VisitChildren(bool includeInactive, Visit&& visit) const {
-  if (destroyed_ || (!includeInactive && !activeInHierarchy_)) return false;
+  if (!alive() || (!includeInactive && !activeInHierarchy_)) return false;
   for (const auto& component : components_)
-    if (auto* match = dynamic_cast<T*>(component.get()); match && detail::ComponentLive(*component))
+    if (auto* match = dynamic_cast<T*>(component.get()); match && component->alive())
       if (visit(match)) return true;
   for (const Transform* child : transform_.children())
     if (child->sceneObject().template VisitChildren<T>(includeInactive, visit)) return true;

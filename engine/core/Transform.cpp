@@ -72,12 +72,20 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 }
 
 bool Transform::SetParent(Transform* parent, bool keepWorldPose) {
+  // A dying subtree is freed whole, so nothing leaves it and nothing joins it.
+  if (!owner_->alive()) {
+    Log::Warning("'" + owner_->name + "' is being destroyed and keeps its parent");
+    return false;
+  }
   if (parent == parent_) return true;
   if (parent && (parent == this || parent->IsChildOf(*this))) {
     Log::Error("cannot put '" + owner_->name + "' under its own descendant '" + parent->owner_->name + "'");
     return false;
   }
-  if (parent && parent->owner_->destroyed()) return false;
+  if (parent && !parent->owner_->alive()) {
+    Log::Warning("cannot put '" + owner_->name + "' under '" + parent->owner_->name + "', which is being destroyed");
+    return false;
+  }
 
   const Vec3 worldPosition = position();
   const Quat worldRotation = rotation();
@@ -92,7 +100,7 @@ bool Transform::SetParent(Transform* parent, bool keepWorldPose) {
     localScale_ = worldScale / glm::max(glm::abs(parentScale), Vec3(1e-6f)) * glm::sign(parentScale);
   }
   MarkChanged();
-  if (!owner_->destroyed()) World::current().RefreshActivity(*owner_);
+  World::current().RefreshActivity(*owner_);
   return true;
 }
 
@@ -110,7 +118,7 @@ Transform* Transform::Find(std::string_view path) const {
     const std::string_view part = path.substr(0, slash);
     const Transform* next = nullptr;
     for (const Transform* child : at->children_)
-      if (child->owner_->name == part && !child->owner_->destroyed()) {
+      if (child->owner_->name == part && child->owner_->alive()) {
         next = child;
         break;
       }

@@ -54,7 +54,8 @@ class Transform {
 
   Transform* parent() const { return parent_; }
   // Moves this object under `parent` (nullptr: to the top). With keepWorldPose the object stays
-  // where it is in the world; otherwise its local pose is kept. Refuses a loop.
+  // where it is in the world; otherwise its local pose is kept. Refuses a loop, and refuses (with
+  // a warning) to move a dying object or to put one under a dying parent.
   bool SetParent(Transform* parent, bool keepWorldPose = true);
   const std::vector<Transform*>& children() const { return children_; }
   std::size_t childCount() const { return children_.size(); }

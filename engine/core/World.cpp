@@ -10,9 +10,14 @@ namespace {
 
 World* currentWorld = nullptr;
 
-void CollectSubtree(SceneObject& object, std::vector<SceneObject*>& out) {
+// A scene whose hooks keep making objects as they are destroyed would never finish unloading.
+constexpr int kMaxUnloadRounds = 8;
+
+// The members of a subtree that are not dying yet, parents first.
+void CollectLiveSubtree(SceneObject& object, std::vector<SceneObject*>& out) {
+  if (!object.alive()) return;
   out.push_back(&object);
-  for (Transform* child : object.transform().children()) CollectSubtree(child->sceneObject(), out);
+  for (Transform* child : object.transform().children()) CollectLiveSubtree(child->sceneObject(), out);
 }
 
 }  // namespace
@@ -32,11 +37,11 @@ World& World::current() {
 SceneObject& World::Create(std::string name, SceneObject* parent) {
   objects_.push_back(std::make_unique<SceneObject>(std::move(name)));
   SceneObject& created = *objects_.back();
-  if (constructionDepth_ > 0) {
-    created.waking_ = true;
+  if (constructionDepth_ > 0)
     toWake_.push_back(&created);
-  }
-  if (parent && !parent->destroyed_) {
+  else
+    created.life(Life::Awake);
+  if (parent && parent->alive()) {
     created.transform_.parent_ = &parent->transform_;
     parent->transform_.children_.push_back(&created.transform_);
     created.activeInHierarchy_ = parent->activeInHierarchy_;
@@ -62,15 +67,21 @@ void World::EndConstruction() {
   if (constructionDepth_ == 0 || --constructionDepth_ > 0) return;
   std::vector<SceneObject*> waking;
   waking.swap(toWake_);
-  for (SceneObject* object : waking) object->waking_ = false;
   for (SceneObject* object : waking)
-    if (!object->destroyed_ && object->activeInHierarchy_) Wake(*object);
+    if (object->life() == Life::Created) object->life(Life::Awake);
+  for (SceneObject* object : waking)
+    if (object->alive() && object->activeInHierarchy_) Wake(*object);
 }
 
 void World::Attached(Component& component) {
-  components_.push_back(&component);
   SceneObject& owner = *component.owner_;
-  if (!owner.waking_ && !owner.destroyed_ && owner.activeInHierarchy_) WakeComponent(component);
+  if (!owner.alive()) {
+    component.life(Life::Dead);
+    Log::Warning(TypeName(typeid(component)) + " not added: '" + owner.name + "' is being destroyed");
+    return;
+  }
+  components_.push_back(&component);
+  if (owner.life() != Life::Created && owner.activeInHierarchy_) WakeComponent(component);
 }
 
 void World::Wake(SceneObject& object) {
@@ -80,35 +91,35 @@ void World::Wake(SceneObject& object) {
 }
 
 void World::WakeComponent(Component& component) {
-  if (component.destroyed_) return;
-  if (!component.created_) {
-    component.created_ = true;
+  if (!component.alive()) return;
+  if (component.life() == Life::Created) {
+    component.life(Life::Awake);
     Hooks::Guard(component, "OnCreate", [&] { component.OnCreate(); });
   }
-  if (component.enabled_ && !component.destroyed_ && component.owner_->activeInHierarchy_ &&
-      !component.owner_->destroyed_)
-    EnableComponent(component);
+  if (component.enabled_ && component.alive() && component.owner_->activeInHierarchy_) EnableComponent(component);
 }
 
 void World::EnableComponent(Component& component) {
-  if (component.awake_) return;
-  component.awake_ = true;
-  if (!component.started_ && !component.startQueued_) {
-    component.startQueued_ = true;
-    startQueue_.push_back(&component);
-  }
+  if (component.switchedOn_) return;
+  component.switchedOn_ = true;
+  component.Join();
+  // Queued again if it is switched off and on before it starts; the start pass skips repeats.
+  if (component.life() == Life::Awake) startQueue_.push_back(&component);
   Hooks::Guard(component, "OnEnable", [&] { component.OnEnable(); });
 }
 
 void World::DisableComponent(Component& component) {
-  if (!component.awake_) return;
-  component.awake_ = false;
+  if (!component.switchedOn_) return;
+  component.switchedOn_ = false;
+  // A dying component left its server when it began dying.
+  const bool member = component.alive();
   Hooks::Guard(component, "OnDisable", [&] { component.OnDisable(); });
+  if (member) component.Leave();
 }
 
 void World::ComponentEnabledChanged(Component& component) {
   SceneObject& owner = *component.owner_;
-  if (owner.destroyed_ || owner.waking_ || !owner.activeInHierarchy_) return;
+  if (owner.life() == Life::Created || !owner.activeInHierarchy_) return;
   if (component.enabled_)
     WakeComponent(component);
   else
@@ -116,8 +127,9 @@ void World::ComponentEnabledChanged(Component& component) {
 }
 
 void World::RefreshActivity(SceneObject& object) {
+  if (!object.alive()) return;
   const Transform* parent = object.transform_.parent();
-  const bool active = !object.destroyed_ && object.activeSelf_ && (!parent || parent->sceneObject().activeInHierarchy_);
+  const bool active = object.activeSelf_ && (!parent || parent->sceneObject().activeInHierarchy_);
   if (active == object.activeInHierarchy_) return;
   object.activeInHierarchy_ = active;
   if (active)
@@ -132,93 +144,96 @@ void World::Activate(SceneObject& object) {
   MarkActive(object, activated);
   // Parents wake before their children; a hook that switched a member off took it out.
   for (SceneObject* member : activated)
-    if (member->activeInHierarchy_ && !member->waking_ && !member->destroyed_) Wake(*member);
+    if (member->activeInHierarchy_ && member->life() == Life::Awake) Wake(*member);
 }
 
 void World::MarkActive(SceneObject& object, std::vector<SceneObject*>& activated) {
   activated.push_back(&object);
   for (Transform* child : object.transform_.children()) {
     SceneObject& member = child->sceneObject();
-    if (member.destroyed_ || !member.activeSelf_ || member.activeInHierarchy_) continue;
+    if (!member.alive() || !member.activeSelf_ || member.activeInHierarchy_) continue;
     member.activeInHierarchy_ = true;
     MarkActive(member, activated);
   }
 }
 
 void World::Deactivate(SceneObject& object) {
+  // A hook that switches the object back on, or destroys it, ends this pass.
+  const auto stillOff = [&] { return !object.activeInHierarchy_ && object.alive(); };
   const std::size_t count = object.components_.size();
-  for (std::size_t i = 0; i < count && !object.activeInHierarchy_; ++i) {
+  for (std::size_t i = 0; i < count && stillOff(); ++i) {
     Component& component = *object.components_[i];
     component.KillRoutines();
     DisableComponent(component);
   }
   const auto children = object.transform_.children();
   for (Transform* child : children)
-    if (!object.activeInHierarchy_) RefreshActivity(child->sceneObject());
+    if (stillOff()) RefreshActivity(child->sceneObject());
 }
 
 void World::Destroy(SceneObject& object) {
-  if (object.destroyed_) return;
+  if (!object.alive()) return;
   std::vector<SceneObject*> subtree;
-  CollectSubtree(object, subtree);
-  // Leaving finds, rendering and physics comes first; hooks below see a consistent world.
-  for (SceneObject* member : subtree) member->destroyed_ = true;
-  for (SceneObject* member : subtree) TearDown(*member);
-  object.transform_.Detach();
-  // References stay usable through the hooks of the whole subtree, then all die together.
+  CollectLiveSubtree(object, subtree);
+  // The whole subtree dies before any hook runs, so every hook sees it gone.
+  std::vector<Teardown> teardowns;
   for (SceneObject* member : subtree) {
+    member->life(Life::Dying);
     member->activeInHierarchy_ = false;
-    for (const auto& component : member->components_) component->MarkDead();
-    member->MarkDead();
+    for (const auto& component : member->components_)
+      if (component->alive()) teardowns.push_back(BeginDying(*component));
   }
+  for (const Teardown& teardown : teardowns) FinishDying(teardown);
+  // It stayed in its place through the hooks, so they saw its true pose.
+  object.transform_.Detach();
+  for (SceneObject* member : subtree) member->life(Life::Dead);
   garbage_ = true;
 }
 
 void World::Destroy(Component& component) {
-  if (component.destroyed_ || component.owner_->destroyed_) return;
-  TearDown(component);
-  component.MarkDead();
+  if (!component.alive()) return;
+  FinishDying(BeginDying(component));
   garbage_ = true;
 }
 
-void World::TearDown(SceneObject& object) {
-  const std::size_t count = object.components_.size();
-  for (std::size_t i = 0; i < count; ++i) TearDown(*object.components_[i]);
+World::Teardown World::BeginDying(Component& component) {
+  const bool created = component.life() != Life::Created;
+  component.life(Life::Dying);
+  component.KillRoutines();
+  if (component.switchedOn_) component.Leave();
+  return {&component, created};
 }
 
-void World::TearDown(Component& component) {
-  if (component.destroyed_) return;
-  component.KillRoutines();
+void World::FinishDying(const Teardown& teardown) {
+  Component& component = *teardown.component;
   DisableComponent(component);
-  if (component.created_) Hooks::Guard(component, "OnDestroy", [&] { component.OnDestroy(); });
-  component.destroyed_ = true;
-  component.KillRoutines();  // in case OnDisable or OnDestroy started one
+  if (teardown.created) Hooks::Guard(component, "OnDestroy", [&] { component.OnDestroy(); });
+  component.life(Life::Dead);
 }
 
 void World::KeepAcrossScenes(SceneObject& object) { object.transform_.root().sceneObject().kept_ = true; }
 
-bool World::Live(const Component& component) const { return !component.destroyed_ && !component.owner_->destroyed_; }
-
 void World::StartPending() {
   std::vector<Component*> batch;
   batch.swap(startQueue_);
-  for (Component* component : batch) component->startQueued_ = false;
   for (Component* component : batch) {
-    if (!Live(*component) || component->started_ || !component->awake_) continue;
-    component->started_ = true;
+    if (component->life() != Life::Awake || !component->switchedOn_) continue;
+    component->life(Life::Started);
     Hooks::Guard(*component, "OnStart", [&] { component->OnStart(); });
-    if (component->hasUpdate_) updates_.push_back(component);
-    if (component->hasLateUpdate_) lateUpdates_.push_back(component);
+    if (!component->alive()) continue;
+    if (component->frameHooks_.update) updates_.push_back(component);
+    if (component->frameHooks_.lateUpdate) lateUpdates_.push_back(component);
   }
 }
 
+// The update passes read only switchedOn_: no teardown is under way while they run, so a dying
+// component has had its OnDisable already.
 void World::Update() {
   // Components started during the pass wait for the next frame.
   const std::size_t count = updates_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* component = updates_[i];
-    if (component->awake_ && component->hasUpdate_)
-      Hooks::Guard(*component, "OnUpdate", [component] { component->OnUpdate(); });
+    if (component->switchedOn_) Hooks::Guard(*component, "OnUpdate", [component] { component->OnUpdate(); });
   }
 }
 
@@ -226,29 +241,28 @@ void World::LateUpdate() {
   const std::size_t count = lateUpdates_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* component = lateUpdates_[i];
-    if (component->awake_ && component->hasLateUpdate_)
-      Hooks::Guard(*component, "OnLateUpdate", [component] { component->OnLateUpdate(); });
+    if (component->switchedOn_) Hooks::Guard(*component, "OnLateUpdate", [component] { component->OnLateUpdate(); });
   }
 }
 
 void World::FreeDestroyed() {
   if (!garbage_) return;
   garbage_ = false;
-  const auto gone = [](const Component* c) { return c->destroyed_; };
+  const auto gone = [](const Component* c) { return !c->alive(); };
   std::erase_if(components_, gone);
   std::erase_if(startQueue_, gone);
-  std::erase_if(updates_, [](const Component* c) { return c->destroyed_ || !c->hasUpdate_; });
-  std::erase_if(lateUpdates_, [](const Component* c) { return c->destroyed_ || !c->hasLateUpdate_; });
+  std::erase_if(updates_, gone);
+  std::erase_if(lateUpdates_, gone);
   for (auto& object : objects_)
-    if (!object->destroyed_) std::erase_if(object->components_, [](const auto& c) { return c->destroyed_; });
-  std::erase_if(objects_, [](const auto& object) { return object->destroyed_; });
+    if (object->alive()) std::erase_if(object->components_, [](const auto& c) { return !c->alive(); });
+  std::erase_if(objects_, [](const auto& object) { return !object->alive(); });
 }
 
 void World::BroadcastPause(bool paused) {
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* component = components_[i];
-    if (Live(*component) && component->created_)
+    if (component->alive() && component->life() != Life::Created)
       Hooks::Guard(*component, "OnPause", [&] { component->OnPause(paused); });
   }
 }
@@ -257,53 +271,65 @@ void World::BroadcastQuit() {
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* component = components_[i];
-    if (Live(*component) && component->created_) Hooks::Guard(*component, "OnQuit", [&] { component->OnQuit(); });
+    if (component->alive() && component->life() != Life::Created)
+      Hooks::Guard(*component, "OnQuit", [&] { component->OnQuit(); });
   }
 }
 
-void World::UnloadScene() {
-  std::vector<SceneObject*> roots;
-  for (const auto& object : objects_)
-    if (!object->destroyed_ && !object->transform_.parent() && !object->kept_) roots.push_back(object.get());
-  for (SceneObject* root : roots) Destroy(*root);
-}
+void World::UnloadScene() { DestroyRoots(true); }
 
 void World::Clear() {
-  std::vector<SceneObject*> roots;
-  for (const auto& object : objects_)
-    if (!object->destroyed_ && !object->transform_.parent()) roots.push_back(object.get());
-  for (SceneObject* root : roots) Destroy(*root);
-  garbage_ = true;
+  DestroyRoots(false);
   FreeDestroyed();
+}
+
+void World::DestroyRoots(bool spareKept) {
+  // The OnDestroy hooks of one round may make objects; the next round takes them.
+  for (int round = 0;; ++round) {
+    std::vector<SceneObject*> roots;
+    for (const auto& object : objects_)
+      if (object->alive() && !object->transform_.parent() && !(spareKept && object->kept_))
+        roots.push_back(object.get());
+    if (roots.empty()) return;
+    if (round == kMaxUnloadRounds) {
+      Log::Error("OnDestroy hooks still make objects after " + std::to_string(round) + " rounds of destroying; '" +
+                 roots.front()->name + "' and the others made last stay");
+      return;
+    }
+    for (SceneObject* root : roots) {
+      if (round > 0) Log::Warning("'" + root->name + "' was made while its scene was destroyed; it goes too");
+      Destroy(*root);
+    }
+  }
 }
 
 SceneObject* World::FindWithTag(std::string_view tag) const {
   for (const auto& object : objects_)
-    if (!object->destroyed_ && object->activeInHierarchy_ && object->tag == tag) return object.get();
+    if (object->alive() && object->activeInHierarchy_ && object->tag == tag) return object.get();
   return nullptr;
 }
 
 std::vector<SceneObject*> World::FindAllWithTag(std::string_view tag) const {
   std::vector<SceneObject*> found;
   for (const auto& object : objects_)
-    if (!object->destroyed_ && object->activeInHierarchy_ && object->tag == tag) found.push_back(object.get());
+    if (object->alive() && object->activeInHierarchy_ && object->tag == tag) found.push_back(object.get());
   return found;
 }
 
 SceneObject* World::FindByName(std::string_view name) const {
   for (const auto& object : objects_)
-    if (!object->destroyed_ && object->activeInHierarchy_ && object->name == name) return object.get();
+    if (object->alive() && object->activeInHierarchy_ && object->name == name) return object.get();
   return nullptr;
 }
 
 std::size_t World::objectCount() const {
-  return std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return !o->destroyed_; });
+  return std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->alive(); });
 }
 
 std::vector<SceneObject*> World::objects() const {
   std::vector<SceneObject*> live;
   for (const auto& object : objects_)
-    if (!object->destroyed_) live.push_back(object.get());
+    if (object->alive()) live.push_back(object.get());
   return live;
 }
 

@@ -28,8 +28,12 @@ class World {
   // The world of the running engine; throws NullReference when there is none.
   static World& current();
 
+  // Under a dying parent the new object is made at the top instead.
   SceneObject& Create(std::string name, SceneObject* parent = nullptr);
   SceneObject& Spawn(const Template& source, std::optional<std::pair<Vec3, Quat>> pose = {});
+  // Both make their target (and the object's subtree) Dying at once, then run the teardown:
+  // OnDisable and OnDestroy of each component in turn, once, however the hooks nest. Destroying
+  // what is already dying does nothing.
   void Destroy(SceneObject& object);
   void Destroy(Component& component);
   void KeepAcrossScenes(SceneObject& object);
@@ -46,7 +50,7 @@ class World {
   void FreeDestroyed();
   void BroadcastPause(bool paused);
   void BroadcastQuit();
-  // Destroys every object that is not kept across scenes.
+  // Destroys every object that is not kept across scenes, and what their hooks make meanwhile.
   void UnloadScene();
   // Destroys everything (engine shutdown).
   void Clear();
@@ -70,6 +74,12 @@ class World {
   friend class Component;
   friend class Transform;
 
+  // A component on its way to Dead: whether OnCreate had run, so OnDestroy is owed.
+  struct Teardown {
+    Component* component;
+    bool created;
+  };
+
   void Attached(Component& component);
   void Wake(SceneObject& object);
   void WakeComponent(Component& component);
@@ -81,9 +91,10 @@ class World {
   void EnableComponent(Component& component);
   void DisableComponent(Component& component);
   void ComponentEnabledChanged(Component& component);
-  void TearDown(SceneObject& object);
-  void TearDown(Component& component);
-  bool Live(const Component& component) const;
+  // Dying: out of its server and with its routines killed, before any hook runs.
+  static Teardown BeginDying(Component& component);
+  void FinishDying(const Teardown& teardown);
+  void DestroyRoots(bool spareKept);
   template <class T>
   bool Matches(const Component& component, bool includeInactive) const;
 
@@ -95,12 +106,12 @@ class World {
   std::vector<Component*> lateUpdates_;
   std::vector<SceneObject*> toWake_;
   int constructionDepth_ = 0;
-  bool garbage_ = false;
+  bool garbage_ = false;  // something died since the last FreeDestroyed
 };
 
 template <class T>
 bool World::Matches(const Component& component, bool includeInactive) const {
-  return Live(component) && (includeInactive || component.sceneObject().activeInHierarchy()) &&
+  return component.alive() && (includeInactive || component.sceneObject().activeInHierarchy()) &&
          dynamic_cast<const T*>(&component) != nullptr;
 }
 

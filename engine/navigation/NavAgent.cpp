@@ -35,11 +35,11 @@ void NavAgent::OnCreate() {
   if (!GetComponent<RigidBody>()) sceneObject().AddComponent<RigidBody>().isKinematic = true;
 }
 
-void NavAgent::OnEnable() {
+void NavAgent::Join() {
   if (NavigationServer* server = NavigationServer::current()) server->Add(*this);
 }
 
-void NavAgent::OnDisable() {
+void NavAgent::Leave() {
   if (NavigationServer* server = NavigationServer::current()) server->Remove(*this);
   Unplace();
 }

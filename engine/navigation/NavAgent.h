@@ -52,11 +52,11 @@ class NavAgent final : public Component {
 
  protected:
   void OnCreate() override;
-  void OnEnable() override;
-  void OnDisable() override;
 
  private:
   friend class NavigationServer;
+  void Join() final;
+  void Leave() final;
 
   void Advance(float dt, NavMeshData& mesh);
   bool Place(Vec3 feet, NavMeshData& mesh);

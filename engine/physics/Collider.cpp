@@ -9,11 +9,11 @@ namespace engine {
 Collider::Collider() = default;
 Collider::~Collider() = default;
 
-void Collider::OnEnable() {
+void Collider::Join() {
   if (PhysicsServer* server = PhysicsServer::current()) server->Add(*this);
 }
 
-void Collider::OnDisable() {
+void Collider::Leave() {
   if (PhysicsServer* server = PhysicsServer::current()) server->Remove(*this);
 }
 

@@ -41,8 +41,6 @@ class Collider : public Component {
 
  protected:
   Collider();
-  void OnEnable() override;
-  void OnDisable() override;
   // The shape in its own frame, sized by the collider's fields and the object's scale.
   virtual Shape MakeShape(Vec3 scale) const = 0;
 
@@ -50,6 +48,8 @@ class Collider : public Component {
   friend class PhysicsServer;
   friend class Physics;
   friend class ContactTracker;
+  void Join() final;
+  void Leave() final;
 
   // Pose of the shape's frame as the transform stands now.
   Pose PoseFromTransform() const;

@@ -18,11 +18,11 @@ void Built() {
 RigidBody::RigidBody() = default;
 RigidBody::~RigidBody() = default;
 
-void RigidBody::OnEnable() {
+void RigidBody::Join() {
   if (PhysicsServer* server = PhysicsServer::current()) server->Add(*this);
 }
 
-void RigidBody::OnDisable() {
+void RigidBody::Leave() {
   if (PhysicsServer* server = PhysicsServer::current()) server->Remove(*this);
 }
 

@@ -73,13 +73,11 @@ class RigidBody final : public Component {
   void MoveRotation(Quat rotation);
   const std::vector<Collider*>& colliders() const { return colliders_; }
 
- protected:
-  void OnEnable() override;
-  void OnDisable() override;
-
  private:
   friend class PhysicsServer;
   friend class ContactTracker;
+  void Join() final;
+  void Leave() final;
 
   bool registered_ = false;
   bool dirty_ = false;

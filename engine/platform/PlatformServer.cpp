@@ -10,12 +10,17 @@ PlatformServer::PlatformServer(const WindowOptions& options) : window_(std::make
 }
 
 void PlatformServer::ReadInput() {
-  const WindowRequests requests = window_->PollEvents();
+  const std::vector<AppEvent> appEvents = window_->PollEvents();
   Input::Update();
   Engine& engine = Engine::current();
-  if (requests.quit) engine.RequestQuit();
-  if (requests.pause) engine.Pause(true);
-  if (requests.resume) engine.Pause(false);
+  // In the order they happened: a pause and a resume in one poll leave the game running.
+  for (AppEvent appEvent : appEvents) {
+    switch (appEvent) {
+      case AppEvent::Pause: engine.Pause(true); break;
+      case AppEvent::Resume: engine.Pause(false); break;
+      case AppEvent::Quit: engine.RequestQuit(); break;
+    }
+  }
 }
 
 }  // namespace engine

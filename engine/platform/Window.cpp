@@ -31,6 +31,12 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
   }
 }
 
+// The SDL event type that carries what Window::Post queues; one for the process.
+Uint32 AppEventType() {
+  static const Uint32 type = SDL_RegisterEvents(1);
+  return type;
+}
+
 }  // namespace
 
 struct Window::Native {
@@ -103,18 +109,29 @@ Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(
 
 Window::~Window() = default;
 
-WindowRequests Window::PollEvents() {
-  WindowRequests requests;
+void Window::Post(AppEvent appEvent) {
+  SDL_Event event{};
+  event.type = AppEventType();
+  event.user.code = static_cast<Sint32>(appEvent);
+  if (SDL_PushEvent(&event) < 0) Log::Warning(std::string("app event lost: ") + SDL_GetError());
+}
+
+std::vector<AppEvent> Window::PollEvents() {
+  std::vector<AppEvent> appEvents;
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    if (event.type == AppEventType()) {
+      appEvents.push_back(static_cast<AppEvent>(event.user.code));
+      continue;
+    }
     switch (event.type) {
-      case SDL_QUIT: requests.quit = true; break;
+      case SDL_QUIT: appEvents.push_back(AppEvent::Quit); break;
       case SDL_WINDOWEVENT:
         switch (event.window.event) {
           case SDL_WINDOWEVENT_MINIMIZED:
-          case SDL_WINDOWEVENT_FOCUS_LOST: requests.pause = true; break;
+          case SDL_WINDOWEVENT_FOCUS_LOST: appEvents.push_back(AppEvent::Pause); break;
           case SDL_WINDOWEVENT_RESTORED:
-          case SDL_WINDOWEVENT_FOCUS_GAINED: requests.resume = true; break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED: appEvents.push_back(AppEvent::Resume); break;
           default: break;
         }
         break;
@@ -159,7 +176,7 @@ WindowRequests Window::PollEvents() {
     }
   }
   native_->UpdateScreen();
-  return requests;
+  return appEvents;
 }
 
 void Window::SwapBuffers() { SDL_GL_SwapWindow(native_->window); }

@@ -2,9 +2,11 @@
 // The game's window and its OpenGL ES 3.0 context. Headless, it is made on SDL's offscreen video
 // driver: the same real GLES context (Mesa's llvmpipe), with nothing on screen and no X needed.
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -16,11 +18,11 @@ struct WindowOptions {
   bool vsync = true;  // ignored headless, where nothing waits for a display
 };
 
-// What the window's own events asked for in one poll.
-struct WindowRequests {
-  bool quit = false;
-  bool pause = false;   // minimised or lost the focus
-  bool resume = false;  // back again
+// The app's life as the window reports it.
+enum class AppEvent : std::uint8_t {
+  Pause,   // minimised or lost the focus
+  Resume,  // back again
+  Quit,    // closed
 };
 
 class WindowError : public std::runtime_error {
@@ -36,8 +38,12 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  // Feeds pending touch, mouse and key events to engine::Input and keeps engine::Screen sized.
-  WindowRequests PollEvents();
+  // Feeds pending touch, mouse and key events to engine::Input, keeps engine::Screen sized, and
+  // returns the app events among them in the order they happened.
+  std::vector<AppEvent> PollEvents();
+  // Queues an app event behind the window's own, for what tells the app's life from outside the
+  // window (a phone's activity callbacks, tests); the next poll returns it in its place.
+  void Post(AppEvent event);
   void SwapBuffers();
   bool headless() const { return headless_; }
 

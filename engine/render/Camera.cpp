@@ -42,7 +42,7 @@ Camera* Camera::main() {
 
 const std::vector<Camera*>& Camera::all() { return Registry<Camera>::all(); }
 
-void Camera::OnEnable() { Registry<Camera>::Add(this); }
-void Camera::OnDisable() { Registry<Camera>::Remove(this); }
+void Camera::Join() { Registry<Camera>::Add(this); }
+void Camera::Leave() { Registry<Camera>::Remove(this); }
 
 }  // namespace engine

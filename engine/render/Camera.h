@@ -33,9 +33,9 @@ class Camera : public Component {
   // Enabled cameras on active objects, in the order they were enabled.
   static const std::vector<Camera*>& all();
 
- protected:
-  void OnEnable() override;
-  void OnDisable() override;
+ private:
+  void Join() final;
+  void Leave() final;
 };
 
 }  // namespace engine

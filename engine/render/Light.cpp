@@ -6,7 +6,7 @@
 
 namespace engine {
 const std::vector<Light*>& Light::all() { return Registry<Light>::all(); }
-void Light::OnEnable() { Registry<Light>::Add(this); }
-void Light::OnDisable() { Registry<Light>::Remove(this); }
+void Light::Join() { Registry<Light>::Add(this); }
+void Light::Leave() { Registry<Light>::Remove(this); }
 
 }  // namespace engine

@@ -23,9 +23,9 @@ class Light : public Component {
   // Enabled lights on active objects.
   static const std::vector<Light*>& all();
 
- protected:
-  void OnEnable() override;
-  void OnDisable() override;
+ private:
+  void Join() final;
+  void Leave() final;
 };
 
 }  // namespace engine

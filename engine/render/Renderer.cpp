@@ -36,7 +36,7 @@ Material& Renderer::material() {
 }
 
 const std::vector<Renderer*>& Renderer::all() { return Registry<Renderer>::all(); }
-void Renderer::OnEnable() { Registry<Renderer>::Add(this); }
-void Renderer::OnDisable() { Registry<Renderer>::Remove(this); }
+void Renderer::Join() { Registry<Renderer>::Add(this); }
+void Renderer::Leave() { Registry<Renderer>::Remove(this); }
 
 }  // namespace engine

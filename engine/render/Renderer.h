@@ -26,11 +26,10 @@ class Renderer : public Component {
   // Hands this frame's draw items for `context`'s camera to the server.
   virtual void Draw(const DrawContext& context) = 0;
 
- protected:
-  void OnEnable() override;
-  void OnDisable() override;
-
  private:
+  void Join() final;
+  void Leave() final;
+
   bool ownsMaterial_ = false;
 };
 

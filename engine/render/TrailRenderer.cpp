@@ -17,10 +17,7 @@ void TrailRenderer::Clear() {
   hasHead_ = false;
 }
 
-void TrailRenderer::OnEnable() {
-  Renderer::OnEnable();
-  Clear();
-}
+void TrailRenderer::OnEnable() { Clear(); }
 
 void TrailRenderer::OnLateUpdate() {
   const double now = Time::time();

@@ -29,7 +29,7 @@ class Button : public Component, public PointerHandler {
   bool interactable = true;
   ColorBlock colors;
   Ref<Graphic> targetGraphic;
-  ButtonEvent onClick;
+  ButtonEvent onClick{*this, "onClick"};  // a listener's failure is logged with this button's name
 
   enum class State : std::uint8_t { Normal, Highlighted, Pressed, Disabled };
   State state() const;

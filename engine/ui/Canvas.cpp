@@ -52,7 +52,7 @@ ScreenLayout Canvas::ScreenLayoutOf(const SceneObject& object) {
   return {{Vec2(0.0f), Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()))}, Vec2(1.0f)};
 }
 
-void Canvas::OnEnable() { Registry<Canvas>::Add(this); }
-void Canvas::OnDisable() { Registry<Canvas>::Remove(this); }
+void Canvas::Join() { Registry<Canvas>::Add(this); }
+void Canvas::Leave() { Registry<Canvas>::Remove(this); }
 
 }  // namespace engine

@@ -35,9 +35,9 @@ class Canvas : public Component {
   // The layout of the canvas `object` lies under (the screen at scale 1 when none).
   static ScreenLayout ScreenLayoutOf(const SceneObject& object);
 
- protected:
-  void OnEnable() override;
-  void OnDisable() override;
+ private:
+  void Join() final;
+  void Leave() final;
 };
 
 }  // namespace engine

@@ -35,12 +35,12 @@ EventSystem* EventSystem::current() {
   return Registry<EventSystem>::all().empty() ? nullptr : Registry<EventSystem>::all().back();
 }
 
-void EventSystem::OnEnable() {
+void EventSystem::Join() {
   Registry<EventSystem>::Add(this);
   UIRaycaster::current(this);
 }
 
-void EventSystem::OnDisable() {
+void EventSystem::Leave() {
   Registry<EventSystem>::Remove(this);
   UIRaycaster::current(current());
   presses_.clear();

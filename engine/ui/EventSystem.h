@@ -30,11 +30,9 @@ class EventSystem : public Component, public UIRaycaster {
   // The input step: dispatches this frame's pointer events.
   void Process();
 
- protected:
-  void OnEnable() override;
-  void OnDisable() override;
-
  private:
+  void Join() final;
+  void Leave() final;
   struct Press {
     Ref<Component> handler;
     Vec2 pressPosition{0.0f};

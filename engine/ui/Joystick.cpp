@@ -36,9 +36,9 @@ float Joystick::Vertical(std::string_view axisName) {
   return joystick ? joystick->vertical() : 0.0f;
 }
 
-void Joystick::OnEnable() { Registry<Joystick>::Add(this); }
+void Joystick::Join() { Registry<Joystick>::Add(this); }
 
-void Joystick::OnDisable() {
+void Joystick::Leave() {
   Registry<Joystick>::Remove(this);
   finger_ = -1;
   input_ = Vec2(0.0f);

@@ -35,11 +35,11 @@ class Joystick : public Component, public PointerHandler {
   void OnPointerUp(const PointerEventData& data) override;
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
   void OnUpdate() override;
 
  private:
+  void Join() final;
+  void Leave() final;
   void Follow(Vec2 screenPosition);
   void Show();
 

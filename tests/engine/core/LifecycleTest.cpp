@@ -170,6 +170,28 @@ TEST_F(LifecycleTest, DisabledComponentSkipsUpdatesAndStartsWhenEnabled) {
   EXPECT_EQ(journal, (std::vector<std::string>{"r.OnEnable", "r.OnStart", "r.OnUpdate", "r.OnLateUpdate"}));
 }
 
+TEST_F(LifecycleTest, AnUpdateThatAlsoCallsTheBaseKeepsUpdating) {
+  class Counter : public engine::Component {
+   public:
+    int updates = 0;
+    int lateUpdates = 0;
+
+   protected:
+    void OnUpdate() override {
+      ++updates;
+      Component::OnUpdate();
+    }
+    void OnLateUpdate() override {
+      ++lateUpdates;
+      Component::OnLateUpdate();
+    }
+  };
+  Counter& counter = engine::CreateObject("A").AddComponent<Counter>();
+  Frames(3);
+  EXPECT_EQ(counter.updates, 3);
+  EXPECT_EQ(counter.lateUpdates, 3);
+}
+
 TEST_F(LifecycleTest, LookupsFindActiveObjectsOnly) {
   engine::SceneObject& root = engine::CreateObject("Root");
   engine::SceneObject& hidden = engine::CreateObject("Hidden", &root);

@@ -13,18 +13,23 @@
 
 namespace {
 
-TEST(Event, SubscribersRunInOrderAndMayUnsubscribeWhileRaised) {
+TEST(Event, ListenersUnsubscribedDuringARaiseAreNotCalledLaterInIt) {
   engine::Event<int> event;
   std::vector<int> calls;
-  engine::SubscriptionId second = 0;
+  engine::SubscriptionId second = 0, third = 0;
   event.Subscribe([&](int v) {
     calls.push_back(v);
     event.Unsubscribe(second);
+    if (v == 1) event.Subscribe([&](int late) { calls.push_back(late * 1000); });
   });
   second = event.Subscribe([&](int v) { calls.push_back(v * 10); });
-  event(1);  // the second was unsubscribed during the call, but this raise still reaches it
+  third = event.Subscribe([&](int v) {
+    calls.push_back(v * 100);
+    event.Unsubscribe(third);
+  });
+  event(1);  // the first takes the second out; one subscribed now hears from the next raise on
   event(2);
-  EXPECT_EQ(calls, (std::vector<int>{1, 10, 2}));
+  EXPECT_EQ(calls, (std::vector<int>{1, 100, 2, 2000}));
 }
 
 TEST(Event, SubscribingFromManyThreadsLosesNone) {
@@ -40,15 +45,17 @@ TEST(Event, SubscribingFromManyThreadsLosesNone) {
   EXPECT_EQ(calls, 800);
 }
 
-TEST(Event, AThrowingCallbackIsLoggedAndTheOthersStillRun) {
+TEST(Event, AThrowingCallbackIsLoggedByItsLabelAndTheOthersStillRun) {
   engine::LogCapture log;
   engine::Event<> event;
   int after = 0;
   event.Subscribe([] { throw std::runtime_error("listener broke"); });
+  event.Subscribe([] { throw std::out_of_range("no such door"); }, "door sensor");
   event.Subscribe([&] { ++after; });
   event();
   EXPECT_EQ(after, 1);
-  EXPECT_TRUE(log.Contains("listener broke"));
+  EXPECT_TRUE(log.Contains("exception in an event callback: listener broke"));
+  EXPECT_TRUE(log.Contains("exception in event listener 'door sensor': no such door"));
 }
 
 TEST(Log, WritesLevelsToTheCaptureAndToAFile) {

@@ -44,13 +44,13 @@ TEST_F(ButtonTest, TintsItsImageForPressedAndDisabled) {
   EXPECT_EQ(image.tint, button.colors.disabledColor);
 }
 
-TEST_F(ButtonTest, AListenerThatThrowsIsLoggedAndTheOthersStillHear) {
+TEST_F(ButtonTest, AListenerThatThrowsIsLoggedWithTheButtonAndTheOthersStillHear) {
   int after = 0;
   button.onClick.Subscribe([] { throw std::runtime_error("broken listener"); });
   button.onClick.Subscribe([&] { ++after; });
   engine::LogCapture log;
   Tap({200, 150});
-  EXPECT_TRUE(log.Contains("broken listener"));
+  EXPECT_TRUE(log.Contains("exception in engine::Button.onClick listener on 'Button': broken listener"));
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(after, 1);
 }
