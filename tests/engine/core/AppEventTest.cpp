@@ -49,9 +49,13 @@ TEST_F(AppEventTest, EventsOfOnePollArriveInTheOrderTheyHappened) {
     EXPECT_EQ(engine().paused(), c.pausedAfter) << c.happened.size() << " events";
   }
   EXPECT_FALSE(engine().quitRequested());
+  // A closing window loses its focus first; quitting is the quit event alone.
+  listener.pauses.clear();
+  window->Post(AppEvent::Pause);
   window->Post(AppEvent::Quit);
   Frames(1);
   EXPECT_TRUE(engine().quitRequested());
+  EXPECT_TRUE(listener.pauses.empty());
 }
 
 }  // namespace
