@@ -23,6 +23,7 @@ void Mesh::MarkChanged() {
   dirty_ = true;
   bounds_.reset();
   boneBounds_.reset();
+  bonesPerVertex_.reset();
 }
 
 SubMesh Mesh::GetSubMesh(std::size_t index) const {
@@ -65,6 +66,20 @@ const std::vector<Bounds>& Mesh::boneBounds() const {
       }
   }
   return *boneBounds_;
+}
+
+int Mesh::bonesPerVertex() const {
+  if (!bonesPerVertex_) {
+    int most = 0;
+    for (const BoneWeights& w : boneWeights)
+      for (int i = 3; i >= most; --i)
+        if (w.weights[i] != 0.0f) {
+          most = i + 1;
+          break;
+        }
+    bonesPerVertex_ = most;
+  }
+  return *bonesPerVertex_;
 }
 
 void Mesh::Bind() {

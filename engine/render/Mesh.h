@@ -63,6 +63,8 @@ class Mesh {
   const Bounds& bounds() const;
   // Per bone, the box round the vertices it moves, in mesh space as modelled.
   const std::vector<Bounds>& boneBounds() const;
+  // The most bones any vertex leans on (1 to 4); 0 for a rigid mesh.
+  int bonesPerVertex() const;
 
   // Binds the vertex array, uploading first when needed; only the render server calls it.
   void Bind();
@@ -73,6 +75,7 @@ class Mesh {
   bool dirty_ = true;
   mutable std::optional<Bounds> bounds_;
   mutable std::optional<std::vector<Bounds>> boneBounds_;
+  mutable std::optional<int> bonesPerVertex_;
 };
 
 }  // namespace engine

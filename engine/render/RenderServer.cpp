@@ -20,7 +20,9 @@ namespace engine {
 namespace {
 
 // SKINNED is set per variant like the fragment's switches below: a skinned vertex moves with up
-// to four bones, each by its matrix from model space as modelled to model space as posed.
+// to four bones, each by its matrix from model space as modelled to model space as posed. The
+// bones are taken in a loop as long as the mesh's vertices need: a software renderer compiles
+// one copy of a matrix fetch far faster than four unrolled ones.
 const char* kLitVertex = R"(
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
@@ -32,6 +34,7 @@ in vec2 aUv;
 in vec4 aColor;
 #if SKINNED
 uniform mat4 uBones[MAX_BONES];
+uniform int uBonesPerVertex;
 in vec4 aBones;
 in vec4 aWeights;
 #endif
@@ -43,8 +46,8 @@ void main() {
   vec4 local = vec4(aPosition, 1.0);
   vec3 normal = aNormal;
 #if SKINNED
-  mat4 skin = aWeights.x * uBones[int(aBones.x)] + aWeights.y * uBones[int(aBones.y)]
-            + aWeights.z * uBones[int(aBones.z)] + aWeights.w * uBones[int(aBones.w)];
+  mat4 skin = mat4(0.0);
+  for (int k = 0; k < uBonesPerVertex; ++k) skin += aWeights[k] * uBones[int(aBones[k])];
   local = skin * local;
   normal = mat3(skin) * normal;
 #endif
@@ -60,6 +63,9 @@ void main() {
 // Colours are squared on the way in and rooted on the way out: a cheap stand-in for sRGB, so
 // light falls off the way the eye expects. LIT, LIGHTS, FOG and VIGNETTE are set per variant:
 // a software renderer runs every branch, so what a draw does not need is left out when compiling.
+// LIGHTS is the size of the light arrays, or 0 for a draw that no light reaches; how many of them
+// shine on a draw is a uniform, since each draw has its own and a variant per count would stall
+// play for a compile whenever a new count first showed.
 const char* kLitFragment = R"(
 precision highp float;
 uniform sampler2D uTexture;
@@ -72,6 +78,7 @@ uniform vec3 uEye;
 uniform vec4 uLightPosition[LIGHTS];   // xyz, range
 uniform vec4 uLightColor[LIGHTS];      // rgb times intensity, cosine of the inner cone
 uniform vec4 uLightDirection[LIGHTS];  // xyz, cosine of the outer cone (-2 for a point light)
+uniform int uLightCount;
 #endif
 uniform vec3 uFog;                     // start, end
 uniform vec3 uFogColor;
@@ -90,7 +97,7 @@ void main() {
 #if LIGHTS > 0
   vec3 v = normalize(uEye - vWorld);
   float shininess = mix(4.0, 96.0, uSmoothness);
-  for (int i = 0; i < LIGHTS; ++i) {
+  for (int i = 0; i < uLightCount; ++i) {
     vec3 toLight = uLightPosition[i].xyz - vWorld;
     float d2 = dot(toLight, toLight);
     vec3 l = toLight * inversesqrt(max(d2, 1e-8));
@@ -182,14 +189,16 @@ RenderServer::ShaderVariant& RenderServer::Variant(const DrawItem& item) {
   const bool lit = item.material->lit, skinned = !item.bones.empty();
   const int lights = lit ? item.lights.count : 0;
   const bool fog = RenderSettings::fog, vignette = RenderSettings::vignette > 0.0f;
-  const int key = (lit ? 1 : 0) | lights << 1 | (fog ? 1 : 0) << 5 | (vignette ? 1 : 0) << 6 | (skinned ? 1 : 0) << 7;
+  const int key =
+      (lit ? 1 : 0) | (lights > 0 ? 1 : 0) << 1 | (fog ? 1 : 0) << 2 | (vignette ? 1 : 0) << 3 | (skinned ? 1 : 0) << 4;
   auto& slot = variants_[key];
   if (!slot.shader) {
     const auto define = [](const char* name, int value) {
       return "#define " + std::string(name) + " " + std::to_string(value) + "\n";
     };
-    const std::string defines = "#version 300 es\n" + define("LIT", lit) + define("LIGHTS", lights) +
-                                define("FOG", fog) + define("VIGNETTE", vignette) + define("SKINNED", skinned) +
+    const std::string defines = "#version 300 es\n" + define("LIT", lit) +
+                                define("LIGHTS", lights > 0 ? SceneLights::kMaxLights : 0) + define("FOG", fog) +
+                                define("VIGNETTE", vignette) + define("SKINNED", skinned) +
                                 define("MAX_BONES", static_cast<int>(Mesh::kMaxBones));
     slot.shader = std::make_unique<Shader>((defines + kLitVertex).c_str(), (defines + kLitFragment).c_str());
   }
@@ -212,6 +221,7 @@ RenderServer::ShaderVariant& RenderServer::Variant(const DrawItem& item) {
     slot.lights = item.lights;
     Vec4 positions[SceneLights::kMaxLights], colors[SceneLights::kMaxLights], directions[SceneLights::kMaxLights];
     lights_.Fill(item.lights, positions, colors, directions);
+    shader.Set("uLightCount", lights);
     shader.Set("uLightPosition[0]", positions, lights);
     shader.Set("uLightColor[0]", colors, lights);
     shader.Set("uLightDirection[0]", directions, lights);
@@ -257,7 +267,10 @@ void RenderServer::DrawItems(std::vector<DrawItem>& items) {
     shader.Set("uTextureTransform", item.textureTransform);
     shader.Set("uEmission", material.emission);
     shader.Set("uSmoothness", material.smoothness);
-    if (!item.bones.empty()) shader.Set("uBones[0]", item.bones.data(), static_cast<int>(item.bones.size()));
+    if (!item.bones.empty()) {
+      shader.Set("uBones[0]", item.bones.data(), static_cast<int>(item.bones.size()));
+      shader.Set("uBonesPerVertex", item.mesh->bonesPerVertex());
+    }
     (item.texture ? item.texture : Texture::White().get())->Bind();
     item.mesh->Bind();
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.range.indexCount), GL_UNSIGNED_INT,

@@ -64,6 +64,9 @@ SceneLights::Pick SceneLights::Reaching(const Bounds& bounds) const {
     pick.index[static_cast<std::size_t>(at)] = static_cast<std::uint16_t>(i);
     pick.count = std::min(pick.count + 1, kMaxLights);
   }
+  // Which lights, not their order, is what a shader needs: in gathered order, things lit alike
+  // make equal picks and share their uniforms.
+  std::sort(pick.index.begin(), pick.index.begin() + pick.count);
   return pick;
 }
 

@@ -25,7 +25,8 @@ class SceneLights {
 
   // Takes the enabled lights that shine at all, as they stand now.
   void Gather();
-  // At most kMaxLights lights that reach `bounds`, the strongest at its nearest point first.
+  // The lights that reach `bounds`: when more than kMaxLights do, those strongest at its nearest
+  // point. Listed in the order they were gathered.
   Pick Reaching(const Bounds& bounds) const;
   // A pick as the shader's arrays: position and range; colour times intensity and the cosine
   // of the inner cone; direction and the cosine of the outer cone (-2 for a point light).

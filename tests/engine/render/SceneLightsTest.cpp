@@ -30,14 +30,14 @@ class SceneLightsTest : public testsupport::EngineFixture {
   const Bounds box{Vec3(0.0f), Vec3(0.5f)};
 };
 
-TEST_F(SceneLightsTest, ALightReachesWhatItsRangeTouchesTheStrongestThereFirst) {
-  Lamp({3, 0, 0}, 2.0f);         // 2.5 from the box's face: out of reach
-  Lamp({0, 2, 0}, 2.0f);         // 1.5 from it, range 2: faint
-  Lamp({0, 0, 1}, 3.0f);         // 0.5 from it: strong
-  Lamp({0, 0, 0}, 1.0f, 0.0f);   // dark: never counted
-  Lamp({0, 0, -2}, 5.0f, 3.0f);  // farther than the second but much brighter
+TEST_F(SceneLightsTest, ALightReachesWhatItsRangeTouches) {
+  Lamp({3, 0, 0}, 2.0f);        // 2.5 from the box's face: out of reach
+  Lamp({0, 2, 0}, 2.0f);        // 1.5 from it, range 2
+  Lamp({0, 0, 0}, 1.0f, 0.0f);  // dark: never counted
+  Lamp({0, 0, 1}, 3.0f);        // 0.5 from it
+  Lamp({0, 0, 0.2f}, 0.1f);     // inside the box, a tiny range
   // Indices count the lights that shine, in the order they were made: the dark one has none.
-  EXPECT_EQ(Pick(box), (std::vector<int>{3, 2, 1}));
+  EXPECT_EQ(Pick(box), (std::vector<int>{1, 2, 3}));
 }
 
 TEST_F(SceneLightsTest, ASpotReachesOnlyWhatItsConeTouches) {
@@ -50,14 +50,15 @@ TEST_F(SceneLightsTest, ASpotReachesOnlyWhatItsConeTouches) {
   EXPECT_EQ(Pick(Bounds{Vec3(3, 0, -3), Vec3(0.5f)}).size(), 1u);  // what it now faces
 }
 
-TEST_F(SceneLightsTest, NoMoreThanTheMostADrawTakesAndTheNearestWin) {
+TEST_F(SceneLightsTest, WhenTooManyReachItTheStrongestThereWin) {
   constexpr int kLamps = engine::SceneLights::kMaxLights + 4;
-  for (int i = kLamps - 1; i >= 0; --i) Lamp({0, 0, 1.0f + 0.25f * static_cast<float>(i)}, 8.0f);
-  const std::vector<int> picked = Pick(box);
-  ASSERT_EQ(picked.size(), static_cast<std::size_t>(engine::SceneLights::kMaxLights));
-  // Made farthest first, so the nearest has the highest index.
-  for (int i = 0; i < engine::SceneLights::kMaxLights; ++i)
-    EXPECT_EQ(picked[static_cast<std::size_t>(i)], kLamps - 1 - i);
+  // Made nearest first, each a quarter of a metre farther; the farthest one outshines them all.
+  for (int i = 0; i < kLamps; ++i)
+    Lamp({0, 0, 1.0f + 0.25f * static_cast<float>(i)}, 8.0f, i == kLamps - 1 ? 20.0f : 1.0f);
+  std::vector<int> expected;
+  for (int i = 0; i < engine::SceneLights::kMaxLights - 1; ++i) expected.push_back(i);
+  expected.push_back(kLamps - 1);
+  EXPECT_EQ(Pick(box), expected);
 }
 
 }  // namespace
