@@ -46,27 +46,27 @@ float SceneLights::StrengthAt(const Gathered& light, const Bounds& bounds) const
 }
 
 SceneLights::Pick SceneLights::Reaching(const Bounds& bounds) const {
-  Pick pick;
-  std::array<float, kMaxLights> strength{};
+  struct Candidate {
+    float strength;
+    std::uint16_t index;
+  };
+  std::array<Candidate, kMaxLights> best{};  // strongest first
+  int count = 0;
   for (std::size_t i = 0; i < lights_.size(); ++i) {
     const float s = StrengthAt(lights_[i], bounds);
-    if (s <= 0.0f) continue;
-    // Insertion into the short list, strongest first; on a tie the earlier light stays ahead.
-    int at = pick.count;
-    while (at > 0 && strength[static_cast<std::size_t>(at - 1)] < s) --at;
-    if (at >= kMaxLights) continue;
-    const int last = std::min(pick.count, kMaxLights - 1);
-    for (int j = last; j > at; --j) {
-      strength[static_cast<std::size_t>(j)] = strength[static_cast<std::size_t>(j - 1)];
-      pick.index[static_cast<std::size_t>(j)] = pick.index[static_cast<std::size_t>(j - 1)];
-    }
-    strength[static_cast<std::size_t>(at)] = s;
-    pick.index[static_cast<std::size_t>(at)] = static_cast<std::uint16_t>(i);
-    pick.count = std::min(pick.count + 1, kMaxLights);
+    if (s <= 0.0f || (count == kMaxLights && s <= best[kMaxLights - 1].strength)) continue;
+    // Insertion, the weakest falling off a full list; on a tie the earlier light stays ahead.
+    auto at = static_cast<std::size_t>(std::min(count, kMaxLights - 1));
+    for (; at > 0 && best[at - 1].strength < s; --at) best[at] = best[at - 1];
+    best[at] = {s, static_cast<std::uint16_t>(i)};
+    count = std::min(count + 1, kMaxLights);
   }
   // Which lights, not their order, is what a shader needs: in gathered order, things lit alike
   // make equal picks and share their uniforms.
-  std::sort(pick.index.begin(), pick.index.begin() + pick.count);
+  Pick pick;
+  pick.count = count;
+  for (int i = 0; i < count; ++i) pick.index[static_cast<std::size_t>(i)] = best[static_cast<std::size_t>(i)].index;
+  std::sort(pick.index.begin(), pick.index.begin() + count);
   return pick;
 }
 

@@ -86,11 +86,12 @@ TEST_F(CullingTest, AVisibilityFilterHidesWhatItSaysAfterTheFrustum) {
   EXPECT_EQ(render().drawCalls(), 2);
 }
 
-// A lit white box seen in the light of `lamps`; the red light sits by the box but far from the
-// camera, the others crowd round the camera and reach nowhere near the box.
+// Two lit white boxes side by side, each with a lamp of its own colour beside it that does not
+// reach the other, and more green lamps crowding round the camera than a draw can take.
 TEST_F(CullingTest, EachThingGetsTheLightsThatReachItNotThoseNearestTheCamera) {
   engine::RenderSettings::ambientLight = Vec3(0.0f);
-  Box({0, 0, 8}, {2, 2, 0.2f});
+  Box({-1.5f, 0, 8}, {1.6f, 2, 0.2f});
+  Box({1.5f, 0, 8}, {1.6f, 2, 0.2f});
   const auto lamp = [](Vec3 at, Vec3 color, float range) {
     engine::SceneObject& object = engine::CreateObject("Lamp");
     object.transform().localPosition(at);
@@ -101,13 +102,18 @@ TEST_F(CullingTest, EachThingGetsTheLightsThatReachItNotThoseNearestTheCamera) {
   };
   for (int i = 0; i < engine::SceneLights::kMaxLights + 2; ++i)
     lamp({static_cast<float>(i % 4) - 1.5f, 0.5f, -1.0f - static_cast<float>(i / 4)}, {0, 1, 0}, 2.0f);
-  engine::Light* red = lamp({0, 0, 6.5f}, {1, 0, 0}, 3.0f);
+  engine::Light* red = lamp({-1.5f, 0, 6.8f}, {1, 0, 0}, 2.0f);
+  lamp({1.5f, 0, 6.8f}, {0, 0, 1}, 2.0f);
   Frames(1);
-  EXPECT_GT(Pixel(160, 90).r, 0.3f);
-  EXPECT_LT(Pixel(160, 90).g, 0.02f);          // none of the green lights reaches the box
-  red->transform().localPosition({0, 0, -3});  // too far back to reach it
+  const Vec4 left = Pixel(131, 90), right = Pixel(189, 90);
+  EXPECT_GT(left.r, 0.3f);
+  EXPECT_LT(left.b, 0.02f);
+  EXPECT_GT(right.b, 0.3f);
+  EXPECT_LT(right.r, 0.02f);
+  EXPECT_LT(std::max(left.g, right.g), 0.02f);     // none of the green lamps reaches them
+  red->transform().localPosition({-1.5f, 0, -3});  // too far back to reach its box
   Frames(1);
-  EXPECT_LT(Pixel(160, 90).r, 0.02f);
+  EXPECT_LT(Pixel(131, 90).r, 0.02f);
 }
 
 // A round bar 2 units tall in rings a tenth apart, on two bones: the lower one at its foot and

@@ -52,12 +52,12 @@ TEST_F(SceneLightsTest, ASpotReachesOnlyWhatItsConeTouches) {
 
 TEST_F(SceneLightsTest, WhenTooManyReachItTheStrongestThereWin) {
   constexpr int kLamps = engine::SceneLights::kMaxLights + 4;
-  // Made nearest first, each a quarter of a metre farther; the farthest one outshines them all.
-  for (int i = 0; i < kLamps; ++i)
-    Lamp({0, 0, 1.0f + 0.25f * static_cast<float>(i)}, 8.0f, i == kLamps - 1 ? 20.0f : 1.0f);
+  // First the farthest, which outshines them all; then the rest, nearest first, each a quarter of
+  // a metre farther than the one before.
+  Lamp({0, 0, 1.0f + 0.25f * kLamps}, 8.0f, 20.0f);
+  for (int i = 1; i < kLamps; ++i) Lamp({0, 0, 1.0f + 0.25f * static_cast<float>(i)}, 8.0f);
   std::vector<int> expected;
-  for (int i = 0; i < engine::SceneLights::kMaxLights - 1; ++i) expected.push_back(i);
-  expected.push_back(kLamps - 1);
+  for (int i = 0; i < engine::SceneLights::kMaxLights; ++i) expected.push_back(i);
   EXPECT_EQ(Pick(box), expected);
 }
 
