@@ -145,7 +145,7 @@ Bar MakeBar(Vec3 position) {
   return bar;
 }
 
-TEST_F(CullingTest, ATurnedBoneMovesTheSkinItCarries) {
+TEST_F(CullingTest, ATurnedBoneMovesTheSkinItCarriesAndADestroyedOneLetsItGo) {
   const Bar bar = MakeBar({0, -1, 5});
   Frames(1);
   // On screen the joint is at the centre; the upper half fills the rows above it.
@@ -156,6 +156,10 @@ TEST_F(CullingTest, ATurnedBoneMovesTheSkinItCarries) {
   EXPECT_LT(Pixel(160, 110).r, 0.05f);
   EXPECT_GT(Pixel(183, 90).r, 0.9f);
   EXPECT_GT(Pixel(160, 70).r, 0.9f);  // the lower half stays
+  engine::Destroy(&bar.upper->sceneObject());  // its part goes back to where it was modelled
+  Frames(1);
+  EXPECT_GT(Pixel(160, 110).r, 0.9f);
+  EXPECT_LT(Pixel(183, 90).r, 0.05f);
 }
 
 TEST_F(CullingTest, ASkinnedMeshIsCulledWhereItsBonesTakeItAndItsBoundsHoldEveryVertex) {
