@@ -19,8 +19,6 @@ class Gait : public engine::Component {
   float minPace = 0.5f;      // a slow shuffle still moves its feet
   float maxPace = 1.8f;
 
-  float speed() const { return speed_; }
-
  protected:
   void OnEnable() override;
   void OnUpdate() override;

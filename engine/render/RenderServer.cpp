@@ -185,7 +185,7 @@ void RenderServer::DrawCamera(const Camera& camera, bool first) {
   DrawItems(items_);
 }
 
-RenderServer::ShaderVariant& RenderServer::Variant(const DrawItem& item) {
+Shader& RenderServer::Variant(const DrawItem& item) {
   const bool lit = item.material->lit, skinned = !item.bones.empty();
   const int lights = lit ? item.lights.count : 0;
   const bool fog = RenderSettings::fog, vignette = RenderSettings::vignette > 0.0f;
@@ -226,7 +226,7 @@ RenderServer::ShaderVariant& RenderServer::Variant(const DrawItem& item) {
     shader.Set("uLightColor[0]", colors, lights);
     shader.Set("uLightDirection[0]", directions, lights);
   }
-  return slot;
+  return shader;
 }
 
 void RenderServer::DrawItems(std::vector<DrawItem>& items) {
@@ -260,7 +260,7 @@ void RenderServer::DrawItems(std::vector<DrawItem>& items) {
       glDisable(GL_CULL_FACE);
     else
       glEnable(GL_CULL_FACE);
-    Shader& shader = *Variant(item).shader;
+    Shader& shader = Variant(item);
     shader.Set("uModel", item.model);
     shader.Set("uNormalMatrix", glm::transpose(glm::inverse(Mat3(item.model))));
     shader.Set("uColor", item.color);

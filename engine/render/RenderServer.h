@@ -64,7 +64,7 @@ class RenderServer final : public Server {
   void DrawCamera(const Camera& camera, bool first);
   void DrawItems(std::vector<DrawItem>& items);
   // The scene shader for what a draw needs, in use, set up for the camera and the draw's lights.
-  ShaderVariant& Variant(const DrawItem& item);
+  Shader& Variant(const DrawItem& item);
   void ReadFrame();
 
   Window& window_;
