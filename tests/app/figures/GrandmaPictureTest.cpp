@@ -6,14 +6,11 @@
 #include "engine/animation/AnimationServer.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Objects.h"
-#include "engine/platform/PlatformServer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
-#include "engine/render/RenderServer.h"
-#include "engine/render/RenderSettings.h"
-#include "support/EngineFixture.h"
+#include "support/RenderFixture.h"
 
 namespace {
 
@@ -21,18 +18,10 @@ using engine::Vec3;
 using engine::Vec4;
 
 // Grandma in a dark room, lit by one lamp, seen by a camera at a person's eye height.
-class GrandmaPictureTest : public testsupport::EngineFixture {
+class GrandmaPictureTest : public testsupport::RenderFixture {
  protected:
-  GrandmaPictureTest() {
-    engine::WindowOptions window;
-    window.width = 360;
-    window.height = 480;
-    window.headless = true;
-    auto& platform = engine().AddServer<engine::PlatformServer>(window);
-    render = &engine().AddServer<engine::RenderServer>(platform.window(),
-                                                       engine::RenderOptions{.screenshot = {}, .keepFrames = true});
+  GrandmaPictureTest() : RenderFixture(360, 480) {
     engine().AddServer<engine::AnimationServer>();
-    engine::RenderSettings::Reset();
     engine::RenderSettings::ambientLight = Vec3(0.06f, 0.06f, 0.08f);
 
     engine::SceneObject& eye = engine::CreateObject("Eye");
@@ -55,8 +44,6 @@ class GrandmaPictureTest : public testsupport::EngineFixture {
     figure = &app::figures::MakeGrandma(*stand);
     animator = figure->GetComponent<engine::Animator>();
   }
-  ~GrandmaPictureTest() override { engine::RenderSettings::Reset(); }
-
   engine::Transform& Bone(app::figures::GrandmaBone bone) {
     return *figure->transform().Find(app::figures::GrandmaBody::Get().paths[bone]);
   }
@@ -66,13 +53,12 @@ class GrandmaPictureTest : public testsupport::EngineFixture {
     float brightest = 0.0f;
     for (int dy = -3; dy <= 3; ++dy)
       for (int dx = -3; dx <= 3; ++dx) {
-        const Vec4 c = render->lastFrame().At(static_cast<int>(screen.x) + dx, static_cast<int>(screen.y) + dy);
+        const Vec4 c = frame().At(static_cast<int>(screen.x) + dx, static_cast<int>(screen.y) + dy);
         brightest = std::max(brightest, 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b);
       }
     return brightest;
   }
 
-  engine::RenderServer* render = nullptr;
   engine::Camera* camera = nullptr;
   engine::SceneObject* stand = nullptr;
   engine::SceneObject* figure = nullptr;
@@ -84,7 +70,7 @@ TEST_F(GrandmaPictureTest, HerPaleFaceShowsAgainstHerDarkDressUnderALampAndInThe
   const auto face = [&] { return Bone(app::figures::kHead).TransformPoint({0.0f, 0.08f, 0.1f}); };
   const auto skirt = [&] { return stand->transform().TransformPoint({0.0f, 0.6f, 0.2f}); };
   Frames(30);
-  render->lastFrame().SavePng("grandma-idle.png");
+  frame().SavePng("grandma-idle.png");
   EXPECT_GT(BrightnessAt(face()), 0.4f);
   EXPECT_LT(BrightnessAt(skirt()), 0.15f);
 
@@ -105,7 +91,7 @@ TEST_F(GrandmaPictureTest, HerPaleFaceShowsAgainstHerDarkDressUnderALampAndInThe
   torch.range = 11.0f;
   torch.spotAngle = 58.0f;
   Frames(1);
-  render->lastFrame().SavePng("grandma-in-the-dark.png");
+  frame().SavePng("grandma-in-the-dark.png");
   EXPECT_GT(BrightnessAt(face()), 0.3f);
   EXPECT_LT(BrightnessAt(skirt()), 0.1f);
 }
@@ -121,7 +107,7 @@ TEST_F(GrandmaPictureTest, HerBonesMoveHerSkin) {
   Bone(app::figures::kRightForearm).localEulerAngles({0.0f, 0.0f, 0.0f});
   Bone(app::figures::kRightHand).localEulerAngles({0.0f, 0.0f, 0.0f});
   Frames(1);
-  render->lastFrame().SavePng("grandma-raised.png");
+  frame().SavePng("grandma-raised.png");
   const Vec3 raised = hand();
   EXPECT_GT(raised.y, 1.7f);
   EXPECT_GT(BrightnessAt(raised), 0.35f);
@@ -139,8 +125,8 @@ TEST_F(GrandmaPictureTest, SheIsDrawnWhereSheIsAsSheWalksAndStrikes) {
     engine::FindByName("Lamp")->transform().localPosition({1.0f, 2.4f, z + 1.0f});
     if (i == 50) animator->SetTrigger("Attack");
     Frames(1);
-    if (i == 45) render->lastFrame().SavePng("grandma-walk.png");
-    if (i == 63) render->lastFrame().SavePng("grandma-strike.png");
+    if (i == 45) frame().SavePng("grandma-walk.png");
+    if (i == 63) frame().SavePng("grandma-strike.png");
     // Lit or in her own shadow, her head is never the black of the empty room behind her.
     ASSERT_GT(BrightnessAt(Bone(app::figures::kHead).TransformPoint({0.0f, 0.085f, 0.02f})), 0.03f) << "frame " << i;
   }
