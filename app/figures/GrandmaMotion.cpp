@@ -70,7 +70,7 @@ Keys Hold(Vec3 value) { return Keys{{0.0f, value}}; }
 // start of a cycle the left foot lands.
 ClipWriter& Stride(ClipWriter& clip) {
   constexpr float kStance = 0.4f;     // of the cycle, each foot: a short flight between steps
-  constexpr float kLift = 0.1f;       // how high a swinging foot clears the floor
+  constexpr float kLift = 0.07f;      // how high a swinging foot clears the floor
   constexpr float kStandLeg = 0.75f;  // hip to ankle of the standing leg, a little bent
   constexpr int kSamples = 24;
   const GrandmaBody& body = GrandmaBody::Get();
