@@ -63,9 +63,9 @@ void main() {
 // Colours are squared on the way in and rooted on the way out: a cheap stand-in for sRGB, so
 // light falls off the way the eye expects. LIT, LIGHTS, FOG and VIGNETTE are set per variant:
 // a software renderer runs every branch, so what a draw does not need is left out when compiling.
-// LIGHTS is the size of the light arrays, or 0 for a draw that no light reaches; how many of them
-// shine on a draw is a uniform, since each draw has its own and a variant per count would stall
-// play for a compile whenever a new count first showed.
+// LIGHTS is how many lights a draw takes, rounded up to 1, 2, 4 or 8 with lights that shine on
+// nothing: unrolled loops run fastest there, and each variant costs a stall to compile the first
+// time a draw needs it, so a few counts serve every draw.
 const char* kLitFragment = R"(
 precision highp float;
 uniform sampler2D uTexture;
@@ -78,7 +78,6 @@ uniform vec3 uEye;
 uniform vec4 uLightPosition[LIGHTS];   // xyz, range
 uniform vec4 uLightColor[LIGHTS];      // rgb times intensity, cosine of the inner cone
 uniform vec4 uLightDirection[LIGHTS];  // xyz, cosine of the outer cone (-2 for a point light)
-uniform int uLightCount;
 #endif
 uniform vec3 uFog;                     // start, end
 uniform vec3 uFogColor;
@@ -97,7 +96,7 @@ void main() {
 #if LIGHTS > 0
   vec3 v = normalize(uEye - vWorld);
   float shininess = mix(4.0, 96.0, uSmoothness);
-  for (int i = 0; i < uLightCount; ++i) {
+  for (int i = 0; i < LIGHTS; ++i) {
     vec3 toLight = uLightPosition[i].xyz - vWorld;
     float d2 = dot(toLight, toLight);
     vec3 l = toLight * inversesqrt(max(d2, 1e-8));
@@ -126,6 +125,13 @@ void main() {
   fragColor = vec4(color, base.a);
 }
 )";
+
+// The light slots of the variant that draws a thing `count` lights reach.
+int LightSlots(int count) {
+  int slots = 0;
+  while (slots < count) slots = slots == 0 ? 1 : slots * 2;
+  return slots;
+}
 
 }  // namespace
 
@@ -187,18 +193,16 @@ void RenderServer::DrawCamera(const Camera& camera, bool first) {
 
 Shader& RenderServer::Variant(const DrawItem& item) {
   const bool lit = item.material->lit, skinned = !item.bones.empty();
-  const int lights = lit ? item.lights.count : 0;
+  const int lights = lit ? LightSlots(item.lights.count) : 0;
   const bool fog = RenderSettings::fog, vignette = RenderSettings::vignette > 0.0f;
-  const int key =
-      (lit ? 1 : 0) | (lights > 0 ? 1 : 0) << 1 | (fog ? 1 : 0) << 2 | (vignette ? 1 : 0) << 3 | (skinned ? 1 : 0) << 4;
+  const int key = (lit ? 1 : 0) | lights << 1 | (fog ? 1 : 0) << 5 | (vignette ? 1 : 0) << 6 | (skinned ? 1 : 0) << 7;
   auto& slot = variants_[key];
   if (!slot.shader) {
     const auto define = [](const char* name, int value) {
       return "#define " + std::string(name) + " " + std::to_string(value) + "\n";
     };
-    const std::string defines = "#version 300 es\n" + define("LIT", lit) +
-                                define("LIGHTS", lights > 0 ? SceneLights::kMaxLights : 0) + define("FOG", fog) +
-                                define("VIGNETTE", vignette) + define("SKINNED", skinned) +
+    const std::string defines = "#version 300 es\n" + define("LIT", lit) + define("LIGHTS", lights) +
+                                define("FOG", fog) + define("VIGNETTE", vignette) + define("SKINNED", skinned) +
                                 define("MAX_BONES", static_cast<int>(Mesh::kMaxBones));
     slot.shader = std::make_unique<Shader>((defines + kLitVertex).c_str(), (defines + kLitFragment).c_str());
   }
@@ -220,8 +224,7 @@ Shader& RenderServer::Variant(const DrawItem& item) {
   if (lights > 0 && slot.lights != item.lights) {
     slot.lights = item.lights;
     Vec4 positions[SceneLights::kMaxLights], colors[SceneLights::kMaxLights], directions[SceneLights::kMaxLights];
-    lights_.Fill(item.lights, positions, colors, directions);
-    shader.Set("uLightCount", lights);
+    lights_.Fill(item.lights, lights, positions, colors, directions);
     shader.Set("uLightPosition[0]", positions, lights);
     shader.Set("uLightColor[0]", colors, lights);
     shader.Set("uLightDirection[0]", directions, lights);

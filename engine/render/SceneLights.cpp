@@ -70,12 +70,19 @@ SceneLights::Pick SceneLights::Reaching(const Bounds& bounds) const {
   return pick;
 }
 
-void SceneLights::Fill(const Pick& pick, Vec4* positions, Vec4* colors, Vec4* directions) const {
-  for (int i = 0; i < pick.count; ++i) {
-    const Gathered& light = lights_[pick.index[static_cast<std::size_t>(i)]];
-    positions[i] = light.position;
-    colors[i] = light.color;
-    directions[i] = light.direction;
+void SceneLights::Fill(const Pick& pick, int slots, Vec4* positions, Vec4* colors, Vec4* directions) const {
+  for (int i = 0; i < slots; ++i) {
+    if (i < pick.count) {
+      const Gathered& light = lights_[pick.index[static_cast<std::size_t>(i)]];
+      positions[i] = light.position;
+      colors[i] = light.color;
+      directions[i] = light.direction;
+    } else {
+      // Black, with a reach too small to matter (and never 0, which the falloff divides by).
+      positions[i] = Vec4(0.0f, 0.0f, 0.0f, 1e-4f);
+      colors[i] = Vec4(0.0f, 0.0f, 0.0f, 1.0f);
+      directions[i] = Vec4(0.0f, 0.0f, 1.0f, -2.0f);
+    }
   }
 }
 

@@ -28,9 +28,10 @@ class SceneLights {
   // The lights that reach `bounds`: when more than kMaxLights do, those strongest at its nearest
   // point. Listed in the order they were gathered.
   Pick Reaching(const Bounds& bounds) const;
-  // A pick as the shader's arrays: position and range; colour times intensity and the cosine
-  // of the inner cone; direction and the cosine of the outer cone (-2 for a point light).
-  void Fill(const Pick& pick, Vec4* positions, Vec4* colors, Vec4* directions) const;
+  // A pick as `slots` entries of the shader's arrays: position and range; colour times intensity
+  // and the cosine of the inner cone; direction and the cosine of the outer cone (-2 for a point
+  // light). Slots beyond the pick hold lights that shine on nothing.
+  void Fill(const Pick& pick, int slots, Vec4* positions, Vec4* colors, Vec4* directions) const;
 
  private:
   struct Gathered {
