@@ -110,4 +110,15 @@ TEST_F(GrandmaMotionTest, TheAttackTriggerStrikesOnceFromAnyStateAndReturnsAsHer
   }
 }
 
+// The chase sets the trigger on every frame: she strikes once each time the attack plays through.
+TEST_F(GrandmaMotionTest, ATriggerSetEveryFrameStrikesOncePerAttack) {
+  Walk(app::figures::kWalkSpeed, 30);
+  for (int i = 0; i < 120; ++i) {
+    animator->SetTrigger("Attack");
+    Walk(app::figures::kWalkSpeed, 1);
+  }
+  EXPECT_EQ(listener->heard, 2);  // at 0.48 s and at 1.36 s of the two seconds
+  EXPECT_EQ(animator->currentState(), "Attack");
+}
+
 }  // namespace
