@@ -25,7 +25,6 @@ struct DrawItem {
   Vec4 color{1.0f};                               // the material's colour times the renderer's tint
   Vec4 textureTransform{1.0f, 1.0f, 0.0f, 0.0f};  // scale xy, offset zw
   Mat4 model{1.0f};
-  Bounds bounds;                // in the world
   SceneLights::Pick lights;     // those that reach it
   std::span<const Mat4> bones;  // a skinned mesh's pose: model space to model space, per bone
 };

@@ -39,7 +39,6 @@ void DrawContext::Emit(Mesh& mesh, const std::vector<std::shared_ptr<Material>>&
     item.color = material.color * tint;
     item.textureTransform = Vec4(material.mainTextureScale, material.mainTextureOffset);
     item.model = model;
-    item.bounds = world;
     item.lights = pick;
     item.bones = bones;
     items->push_back(item);

@@ -8,9 +8,10 @@
 //   const int thigh = figure.AddBone("Thigh", hips, {0.1f, 0.85f, 0});
 //   const int shin = figure.AddBone("Shin", thigh, {0.1f, 0.45f, 0});
 //   // One leg over the knee: soft in a band 10 cm wide about it.
-//   figure.AddPart(*Primitives::Cylinder(0.06f, 0.8f), Along({0.1f, 0.85f, 0}, {0.1f, 0.05f, 0}), 0,
+//   figure.AddPart(*Primitives::Cylinder(0.06f, 0.8f),
+//                  SkinnedMeshBuilder::Along({0.1f, 0.85f, 0}, {0.1f, 0.05f, 0}), 0,
 //                  figure.AcrossJoint(shin, 0.05f));
-//   auto mesh = figure.Build();
+//   auto mesh = figure.Build("Leg");
 //   auto bones = figure.MakeBones(figureObject);  // for SkinnedMeshRenderer::bones
 
 #include <functional>
