@@ -18,15 +18,18 @@ Vec3 AnimationTrack::Evaluate(float time) const {
   return glm::mix(previous->value, next->value, f);
 }
 
-void AnimationClip::Sample(Transform& root, float time) const {
+void AnimationClip::Sample(Transform& root, float time, float weight) const {
   for (const AnimationTrack& track : tracks) {
     Transform* target = track.path.empty() ? &root : root.Find(track.path);
     if (!target || track.keys.empty()) continue;
     const Vec3 value = track.Evaluate(time);
     switch (track.property) {
-      case TrackProperty::Position: target->localPosition(value); break;
-      case TrackProperty::Rotation: target->localEulerAngles(value); break;
-      case TrackProperty::Scale: target->localScale(value); break;
+      case TrackProperty::Position: target->localPosition(glm::mix(target->localPosition(), value, weight)); break;
+      case TrackProperty::Rotation:
+        target->localRotation(weight >= 1.0f ? EulerToQuat(value)
+                                             : glm::slerp(target->localRotation(), EulerToQuat(value), weight));
+        break;
+      case TrackProperty::Scale: target->localScale(glm::mix(target->localScale(), value, weight)); break;
     }
   }
 }

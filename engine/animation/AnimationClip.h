@@ -40,8 +40,9 @@ struct AnimationClip {
   std::vector<AnimationTrack> tracks;
   std::vector<AnimationEvent> events;
 
-  // Poses the transforms under `root` as at `time`.
-  void Sample(Transform& root, float time) const;
+  // Poses the transforms under `root` as at `time`. A weight below 1 takes them only that part
+  // of the way from where they stand (turning along the shorter arc): how a cross-fade blends.
+  void Sample(Transform& root, float time, float weight = 1.0f) const;
 };
 
 }  // namespace engine

@@ -27,20 +27,43 @@ void Animator::ResetTrigger(std::string_view trigger) {
 
 bool Animator::GetTrigger(std::string_view trigger) const { return triggers_.find(trigger) != triggers_.end(); }
 
+void Animator::SetFloat(std::string_view parameter, float value) {
+  if (controller && !controller->HasFloat(parameter)) {
+    Log::Warning("animator of '" + name() + "' has no float '" + std::string(parameter) + "'");
+    return;
+  }
+  if (const auto found = floats_.find(parameter); found != floats_.end())
+    found->second = value;
+  else
+    floats_.emplace(parameter, value);
+}
+
+float Animator::GetFloat(std::string_view parameter) const {
+  const auto found = floats_.find(parameter);
+  return found == floats_.end() ? 0.0f : found->second;
+}
+
+bool Animator::Holds(const AnimatorCondition& condition) const {
+  const float value = GetFloat(condition.parameter);
+  return condition.test == AnimatorCondition::Test::Greater ? value > condition.threshold : value < condition.threshold;
+}
+
 void Animator::Play(std::string_view stateName) {
   if (!controller) return;
   if (const AnimatorState* state = controller->FindState(stateName))
-    Enter(*state);
+    Enter(*state, 0.0f);
   else
     Log::Warning("animator of '" + name() + "' has no state '" + std::string(stateName) + "'");
 }
 
-void Animator::Enter(const AnimatorState& state) {
+void Animator::Enter(const AnimatorState& state, float fade) {
   state_ = state.name;
   time_ = 0.0f;
+  fadeLeft_ = std::max(fade, 0.0f);
   entered_ = true;
   if (state.clip) {
-    state.clip->Sample(transform(), 0.0f);
+    // A cross-fade starts from the pose as it stands; the next step begins to blend.
+    if (fadeLeft_ <= 0.0f) state.clip->Sample(transform(), 0.0f);
     FireEvents(*state.clip, -1.0f, 0.0f);
   }
 }
@@ -53,11 +76,14 @@ bool Animator::TakeTransition() {
     if (transition.from.empty() && transition.to == state_) continue;
     if (!transition.trigger.empty() && !GetTrigger(transition.trigger)) continue;
     if (transition.exitTime >= 0.0f && time_ / length < transition.exitTime) continue;
-    if (transition.trigger.empty() && transition.exitTime < 0.0f) continue;
+    if (transition.trigger.empty() && transition.exitTime < 0.0f && transition.conditions.empty()) continue;
+    if (!std::all_of(transition.conditions.begin(), transition.conditions.end(),
+                     [&](const AnimatorCondition& condition) { return Holds(condition); }))
+      continue;
     const AnimatorState* next = controller->FindState(transition.to);
     if (!next) continue;
     if (!transition.trigger.empty()) ResetTrigger(transition.trigger);
-    Enter(*next);
+    Enter(*next, transition.duration);
     return true;
   }
   return false;
@@ -65,22 +91,25 @@ bool Animator::TakeTransition() {
 
 void Animator::Advance(float seconds) {
   if (!controller || controller->states.empty()) return;
-  if (!entered_) Enter(controller->states.front());
+  if (!entered_) Enter(controller->states.front(), 0.0f);
   // A chain of transitions may run in one step, but never round a loop forever.
   for (std::size_t hops = 0; hops < controller->states.size() && TakeTransition(); ++hops) {
   }
   const AnimatorState* state = controller->FindState(state_);
-  if (!state || !state->clip) {
-    time_ += seconds * speed * (state ? state->speed : 1.0f);
-    return;
-  }
-  const AnimationClip& clip = *state->clip;
+  float rate = speed;
+  if (state) rate *= state->speed * (state->speedParameter.empty() ? 1.0f : GetFloat(state->speedParameter));
   const float before = time_;
-  time_ += seconds * speed * state->speed;
+  time_ += seconds * rate;
+  if (!state || !state->clip) return;
+  const AnimationClip& clip = *state->clip;
   FireEvents(clip, before, time_);
   const float length = std::max(clip.length, 1e-6f);
   const float at = clip.loop ? std::fmod(time_, length) : std::min(time_, length);
-  clip.Sample(transform(), at);
+  // Each step of a cross-fade closes the part of the gap that its share of the time left asks,
+  // so the pose reaches the clip's as the fade ends, however the clip moves meanwhile.
+  const float weight = fadeLeft_ > seconds ? seconds / fadeLeft_ : 1.0f;
+  fadeLeft_ = std::max(fadeLeft_ - seconds, 0.0f);
+  clip.Sample(transform(), at, weight);
 }
 
 void Animator::FireEvents(const AnimationClip& clip, float from, float to) {

@@ -1,9 +1,11 @@
 #pragma once
 // An animator: plays the clips of its controller's states on its object's transforms (3D
-// objects and UI alike, since UI positions are transform positions), moves between states on
-// triggers and exit times, and calls the named operations of the clips' events. Advanced by the
-// animation server at its step of the frame, on game time unless told to use real time.
+// objects and UI alike, since UI positions are transform positions; a figure's bones), moves
+// between states on triggers, exit times and float parameters, cross-fading where a transition
+// says, and calls the named operations of the clips' events. Advanced by the animation server at
+// its step of the frame, on game time unless told to use real time.
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -26,6 +28,9 @@ class Animator : public Component {
   void SetTrigger(std::string_view trigger);
   void ResetTrigger(std::string_view trigger);
   bool GetTrigger(std::string_view trigger) const;
+  // Sets a float parameter; an unknown name writes a warning.
+  void SetFloat(std::string_view parameter, float value);
+  float GetFloat(std::string_view parameter) const;
   // Jumps to a state from its start.
   void Play(std::string_view stateName);
 
@@ -42,14 +47,17 @@ class Animator : public Component {
  private:
   void Join() final;
   void Leave() final;
-  void Enter(const AnimatorState& state);
+  void Enter(const AnimatorState& state, float fade);
   bool TakeTransition();
+  bool Holds(const AnimatorCondition& condition) const;
   void FireEvents(const AnimationClip& clip, float from, float to);
 
   std::string state_;
   float time_ = 0.0f;
+  float fadeLeft_ = 0.0f;  // seconds of the cross-fade into the current state still to go
   bool entered_ = false;
   std::set<std::string, std::less<>> triggers_;
+  std::map<std::string, float, std::less<>> floats_;
 };
 
 }  // namespace engine

@@ -1,15 +1,21 @@
 #pragma once
-// One draw call the renderers hand to the render server.
+// One draw call the renderers hand to the render server, and what they see of the camera.
 
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/SceneLights.h"
 
 namespace engine {
 
 class Camera;
+class Frustum;
+class VisibilityFilter;
 
 struct DrawItem {
   Mesh* mesh = nullptr;
@@ -19,6 +25,8 @@ struct DrawItem {
   Vec4 color{1.0f};                               // the material's colour times the renderer's tint
   Vec4 textureTransform{1.0f, 1.0f, 0.0f, 0.0f};  // scale xy, offset zw
   Mat4 model{1.0f};
+  SceneLights::Pick lights;     // those that reach it
+  std::span<const Mat4> bones;  // a skinned mesh's pose: model space to model space, per bone
 };
 
 // What renderers see of the camera being drawn.
@@ -26,10 +34,32 @@ struct DrawContext {
   const Camera* camera = nullptr;
   Vec3 cameraPosition{0.0f};
   std::vector<DrawItem>* items = nullptr;
+  const Frustum* frustum = nullptr;              // none: everything is in view
+  const VisibilityFilter* visibility = nullptr;  // culling beyond the frustum, if the scene has any
+  const SceneLights* lights = nullptr;
 
-  // Adds one item per sub-mesh of `mesh`, pairing them with `materials` (the last one repeats).
+  // Whether something with these world bounds may be seen.
+  bool InView(const Bounds& world) const;
+  // Adds one item per sub-mesh of `mesh`, pairing them with `materials` (the last one repeats),
+  // unless the mesh's bounds moved by `model` are out of view.
   void Add(Mesh& mesh, const std::vector<std::shared_ptr<Material>>& materials, const Mat4& model,
            Vec4 tint = Vec4(1.0f)) const;
+  // The same for a skinned mesh posed by `bones`, whose pose lies within `poseBounds` (model space).
+  void AddSkinned(Mesh& mesh, const std::vector<std::shared_ptr<Material>>& materials, const Mat4& model,
+                  const Bounds& poseBounds, std::span<const Mat4> bones) const;
+
+ private:
+  void Emit(Mesh& mesh, const std::vector<std::shared_ptr<Material>>& materials, const Mat4& model, const Bounds& world,
+            Vec4 tint, std::span<const Mat4> bones) const;
+};
+
+// Culling beyond the frustum, for a scene that knows more of what hides what (rooms and the
+// doorways between them, say). The render server asks it once per camera, then per thing.
+class VisibilityFilter {
+ public:
+  virtual ~VisibilityFilter() = default;
+  virtual void BeginCamera(const Camera& camera) = 0;
+  virtual bool Visible(const Bounds& world) const = 0;
 };
 
 }  // namespace engine

@@ -1,14 +1,30 @@
 #include "engine/render/Mesh.h"
 
 #include <cstddef>
-#include <limits>
 
 #include "engine/render/GpuContext.h"
 #include "engine/render/VertexArray.h"
 
 namespace engine {
+namespace {
+
+// What a skinned mesh uploads: its vertices with their bones, as floats the shader reads.
+struct SkinnedVertex {
+  Vertex vertex;
+  Vec4 bones;
+  Vec4 weights;
+};
+
+}  // namespace
 
 Mesh::~Mesh() = default;
+
+void Mesh::MarkChanged() {
+  dirty_ = true;
+  bounds_.reset();
+  boneBounds_.reset();
+  bonesPerVertex_.reset();
+}
 
 SubMesh Mesh::GetSubMesh(std::size_t index) const {
   if (subMeshes.empty()) return {0, static_cast<std::uint32_t>(indices.size())};
@@ -27,46 +43,79 @@ void Mesh::Append(const Mesh& other, const Mat4& transform) {
   const auto first = static_cast<std::uint32_t>(indices.size());
   for (std::uint32_t index : other.indices) indices.push_back(base + index);
   subMeshes.push_back({first, static_cast<std::uint32_t>(other.indices.size())});
-  dirty_ = true;
+  MarkChanged();
 }
 
-std::pair<Vec3, Vec3> Mesh::Bounds() const {
-  if (vertices.empty()) return {Vec3(0.0f), Vec3(0.0f)};
-  Vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-  for (const Vertex& vertex : vertices) {
-    low = glm::min(low, vertex.position);
-    high = glm::max(high, vertex.position);
+const Bounds& Mesh::bounds() const {
+  if (!bounds_) {
+    bounds_ = Bounds::Empty();
+    for (const Vertex& vertex : vertices) bounds_->Encapsulate(vertex.position);
+    if (bounds_->empty()) bounds_ = Bounds{};
   }
-  return {low, high};
+  return *bounds_;
 }
 
-Vec3 Mesh::BoundsCenter() const {
-  const auto [low, high] = Bounds();
-  return (low + high) * 0.5f;
+const std::vector<Bounds>& Mesh::boneBounds() const {
+  if (!boneBounds_) {
+    boneBounds_.emplace(bindPoses.size(), Bounds::Empty());
+    for (std::size_t v = 0; v < std::min(vertices.size(), boneWeights.size()); ++v)
+      for (int i = 0; i < 4; ++i) {
+        const std::size_t bone = boneWeights[v].bones[static_cast<std::size_t>(i)];
+        if (boneWeights[v].weights[i] > 0.0f && bone < boneBounds_->size())
+          (*boneBounds_)[bone].Encapsulate(vertices[v].position);
+      }
+  }
+  return *boneBounds_;
 }
 
-Vec3 Mesh::BoundsExtents() const {
-  const auto [low, high] = Bounds();
-  return (high - low) * 0.5f;
+int Mesh::bonesPerVertex() const {
+  if (!bonesPerVertex_) {
+    int most = 0;
+    for (const BoneWeights& w : boneWeights)
+      for (int i = 3; i >= most; --i)
+        if (w.weights[i] != 0.0f) {
+          most = i + 1;
+          break;
+        }
+    bonesPerVertex_ = most;
+  }
+  return *bonesPerVertex_;
 }
 
 void Mesh::Bind() {
-  if (!gpu_ || gpu_->context() != GpuContext::current()) {
-    gpu_.reset();  // made in a context that has gone: make it anew in this one
-    gpu_ = std::make_unique<VertexArray>(sizeof(Vertex), std::initializer_list<VertexAttribute>{
-                                                             {0, 3, offsetof(Vertex, position)},
-                                                             {1, 3, offsetof(Vertex, normal)},
-                                                             {2, 2, offsetof(Vertex, uv)},
-                                                             {3, 4, offsetof(Vertex, color)},
-                                                         });
+  const bool skin = skinned() && boneWeights.size() == vertices.size();
+  if (!gpu_ || gpu_->context() != GpuContext::current() || gpuSkinned_ != skin) {
+    gpu_.reset();  // made in a context that has gone, or for the other layout: make it anew
+    const std::size_t stride = skin ? sizeof(SkinnedVertex) : sizeof(Vertex);
+    std::initializer_list<VertexAttribute> rigid{
+        {0, 3, offsetof(Vertex, position)},
+        {1, 3, offsetof(Vertex, normal)},
+        {2, 2, offsetof(Vertex, uv)},
+        {3, 4, offsetof(Vertex, color)},
+    };
+    std::initializer_list<VertexAttribute> skinnedLayout{
+        {0, 3, offsetof(Vertex, position)},     {1, 3, offsetof(Vertex, normal)},
+        {2, 2, offsetof(Vertex, uv)},           {3, 4, offsetof(Vertex, color)},
+        {4, 4, offsetof(SkinnedVertex, bones)}, {5, 4, offsetof(SkinnedVertex, weights)},
+    };
+    gpu_ = std::make_unique<VertexArray>(stride, skin ? skinnedLayout : rigid);
+    gpuSkinned_ = skin;
     dirty_ = true;
   }
   gpu_->Bind();
-  if (dirty_) {
-    dirty_ = false;
-    gpu_->Upload(vertices.data(), vertices.size() * sizeof(Vertex), indices.data(),
-                 indices.size() * sizeof(std::uint32_t), false);
+  if (!dirty_) return;
+  dirty_ = false;
+  const std::size_t indexBytes = indices.size() * sizeof(std::uint32_t);
+  if (!skin) {
+    gpu_->Upload(vertices.data(), vertices.size() * sizeof(Vertex), indices.data(), indexBytes, false);
+    return;
   }
+  std::vector<SkinnedVertex> upload(vertices.size());
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    const BoneWeights& w = boneWeights[i];
+    upload[i] = {vertices[i], Vec4(w.bones[0], w.bones[1], w.bones[2], w.bones[3]), w.weights};
+  }
+  gpu_->Upload(upload.data(), upload.size() * sizeof(SkinnedVertex), indices.data(), indexBytes, false);
 }
 
 }  // namespace engine

@@ -2,14 +2,19 @@
 // A triangle mesh: vertices, indices and sub-meshes (index ranges, one per material of the
 // renderer that draws it). Kept on the CPU and uploaded when first drawn or after a change.
 // Front faces wind so that cross(b - a, c - a) points along their normal.
+//
+// A skinned mesh also has, per vertex, up to four bones with weights, and per bone its bind
+// pose: the matrix from mesh space into that bone's space as the mesh was modelled.
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/VertexArray.h"
 
 namespace engine {
@@ -19,6 +24,11 @@ struct Vertex {
   Vec3 normal{0.0f, 1.0f, 0.0f};
   Vec2 uv{0.0f};
   Vec4 color{1.0f};
+};
+
+struct BoneWeights {
+  std::array<std::uint8_t, 4> bones{};
+  Vec4 weights{1.0f, 0.0f, 0.0f, 0.0f};  // summing to 1
 };
 
 struct SubMesh {
@@ -31,32 +41,41 @@ class Mesh {
   std::string name;
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;
-  std::vector<SubMesh> subMeshes;  // empty: one sub-mesh of every index
+  std::vector<SubMesh> subMeshes;        // empty: one sub-mesh of every index
+  std::vector<BoneWeights> boneWeights;  // one per vertex on a skinned mesh, else empty
+  std::vector<Mat4> bindPoses;           // one per bone on a skinned mesh
+
+  static constexpr std::size_t kMaxBones = 32;  // what one draw's bone uniforms hold
 
   Mesh() = default;
   ~Mesh();
   Mesh(const Mesh&) = delete;
   Mesh& operator=(const Mesh&) = delete;
 
-  // Call after changing vertices or indices so the GPU copy follows.
-  void MarkChanged() { dirty_ = true; }
+  // Call after changing vertices, indices or weights so the GPU copy and the bounds follow.
+  void MarkChanged();
+  bool skinned() const { return !boneWeights.empty(); }
   std::size_t subMeshCount() const { return subMeshes.empty() ? 1 : subMeshes.size(); }
   SubMesh GetSubMesh(std::size_t index) const;
   // Appends another mesh's triangles as a new sub-mesh, moved by `transform`.
   void Append(const Mesh& other, const Mat4& transform = Mat4(1.0f));
-  // Half-extents and centre of the vertices.
-  Vec3 BoundsCenter() const;
-  Vec3 BoundsExtents() const;
+  // The box round the vertices, as modelled.
+  const Bounds& bounds() const;
+  // Per bone, the box round the vertices it moves, in mesh space as modelled.
+  const std::vector<Bounds>& boneBounds() const;
+  // The most bones any vertex leans on (1 to 4); 0 for a rigid mesh.
+  int bonesPerVertex() const;
 
   // Binds the vertex array, uploading first when needed; only the render server calls it.
   void Bind();
 
  private:
-  // The lowest and highest corner of the vertices.
-  std::pair<Vec3, Vec3> Bounds() const;
-
   std::unique_ptr<VertexArray> gpu_;
+  bool gpuSkinned_ = false;  // the layout the GPU copy was made with
   bool dirty_ = true;
+  mutable std::optional<Bounds> bounds_;
+  mutable std::optional<std::vector<Bounds>> boneBounds_;
+  mutable std::optional<int> bonesPerVertex_;
 };
 
 }  // namespace engine

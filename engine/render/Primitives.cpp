@@ -57,8 +57,8 @@ void Disc(Mesh& mesh, float radius, float y, Vec3 normal, int segments) {
     Triangle(mesh, centre, centre + 1 + static_cast<std::uint32_t>(i), centre + 2 + static_cast<std::uint32_t>(i));
 }
 
-// A body of revolution about Y through the profile points (radius, height, normal angle).
-void Lathe(Mesh& mesh, int segments, int rows, float circumference, auto&& profile) {
+// A body of revolution about Y through the profile points (radius, height, upward part of the normal).
+void Revolve(Mesh& mesh, int segments, int rows, float circumference, auto&& profile) {
   Grid(mesh, segments, rows, [&](int column, int row) {
     const float a = kTau * static_cast<float>(column) / static_cast<float>(segments);
     const auto [r, y, ny] = profile(row);
@@ -111,7 +111,7 @@ std::shared_ptr<Mesh> Primitives::Quad() {
 std::shared_ptr<Mesh> Primitives::Sphere(float radius, int segments, int rings) {
   auto mesh = std::make_shared<Mesh>();
   mesh->name = "Sphere";
-  Lathe(*mesh, segments, rings, kTau * radius, [&](int row) {
+  Revolve(*mesh, segments, rings, kTau * radius, [&](int row) {
     const float polar = std::numbers::pi_v<float> * static_cast<float>(row) / static_cast<float>(rings);
     return std::tuple{std::sin(polar) * radius, -std::cos(polar) * radius, -std::cos(polar)};
   });
@@ -138,7 +138,7 @@ std::shared_ptr<Mesh> Primitives::Capsule(float radius, float height, int segmen
   const float half = std::max(0.0f, height * 0.5f - radius);
   const int capRows = std::max(2, segments / 4);
   const int rows = capRows * 2 + 1;
-  Lathe(*mesh, segments, rows, kTau * radius, [&](int row) {
+  Revolve(*mesh, segments, rows, kTau * radius, [&](int row) {
     // Lower cap rows 0..capRows, then the upper cap; the row between them is the straight side.
     const bool upper = row > capRows;
     const int capRow = upper ? row - 1 : row;
@@ -164,9 +164,29 @@ std::shared_ptr<Mesh> Primitives::Cylinder(float radius, float height, int segme
   auto mesh = std::make_shared<Mesh>();
   mesh->name = "Cylinder";
   const float half = height * 0.5f;
-  Lathe(*mesh, segments, 1, kTau * radius, [&](int row) { return std::tuple{radius, row == 0 ? -half : half, 0.0f}; });
+  Revolve(*mesh, segments, 1, kTau * radius, [&](int row) {
+    return std::tuple{radius, row == 0 ? -half : half, 0.0f};
+  });
   Disc(*mesh, radius, half, {0, 1, 0}, segments);
   Disc(*mesh, radius, -half, {0, -1, 0}, segments);
+  return mesh;
+}
+
+std::shared_ptr<Mesh> Primitives::Lathe(const std::vector<Vec2>& profile, int segments) {
+  auto mesh = std::make_shared<Mesh>();
+  mesh->name = "Lathe";
+  if (profile.size() < 2) return mesh;
+  float widest = 0.0f;
+  for (Vec2 point : profile) widest = std::max(widest, point.x);
+  const int last = static_cast<int>(profile.size()) - 1;
+  Revolve(*mesh, segments, last, kTau * widest, [&](int row) {
+    // The normal leans against the profile's slope, taken across the neighbouring points.
+    const Vec2 along = profile[static_cast<std::size_t>(std::min(row + 1, last))] -
+                       profile[static_cast<std::size_t>(std::max(row - 1, 0))];
+    const Vec2 out = glm::length(along) > 1e-6f ? glm::normalize(Vec2(along.y, -along.x)) : Vec2(1.0f, 0.0f);
+    const Vec2 point = profile[static_cast<std::size_t>(row)];
+    return std::tuple{point.x, point.y, out.y};
+  });
   return mesh;
 }
 

@@ -3,6 +3,7 @@
 // (one repeat per unit) so a tiled material keeps its scale on every size.
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Mesh.h"
@@ -20,6 +21,9 @@ class Primitives {
   // Along Y; `height` includes both caps.
   static std::shared_ptr<Mesh> Capsule(float radius = 0.5f, float height = 2.0f, int segments = 24);
   static std::shared_ptr<Mesh> Cylinder(float radius = 0.5f, float height = 2.0f, int segments = 24);
+  // A body of revolution about Y through `profile` points (radius, height), from the bottom up;
+  // open where the radius is not 0. Skirts, shades, limbs that taper.
+  static std::shared_ptr<Mesh> Lathe(const std::vector<Vec2>& profile, int segments = 24);
 };
 
 }  // namespace engine

@@ -10,8 +10,8 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/GpuContext.h"
-#include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
@@ -19,7 +19,11 @@
 namespace engine {
 namespace {
 
-const char* kLitVertex = R"(#version 300 es
+// SKINNED is set per variant like the fragment's switches below: a skinned vertex moves with up
+// to four bones, each by its matrix from model space as modelled to model space as posed. The
+// bones are taken in a loop as long as the mesh's vertices need: a software renderer compiles
+// one copy of a matrix fetch far faster than four unrolled ones.
+const char* kLitVertex = R"(
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
@@ -28,14 +32,28 @@ in vec3 aPosition;
 in vec3 aNormal;
 in vec2 aUv;
 in vec4 aColor;
+#if SKINNED
+uniform mat4 uBones[MAX_BONES];
+uniform int uBonesPerVertex;
+in vec4 aBones;
+in vec4 aWeights;
+#endif
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
+  vec4 local = vec4(aPosition, 1.0);
+  vec3 normal = aNormal;
+#if SKINNED
+  mat4 skin = mat4(0.0);
+  for (int k = 0; k < uBonesPerVertex; ++k) skin += aWeights[k] * uBones[int(aBones[k])];
+  local = skin * local;
+  normal = mat3(skin) * normal;
+#endif
+  vec4 world = uModel * local;
   vWorld = world.xyz;
-  vNormal = uNormalMatrix * aNormal;
+  vNormal = uNormalMatrix * normal;
   vUv = aUv * uTextureTransform.xy + uTextureTransform.zw;
   vColor = aColor;
   gl_Position = uViewProjection * world;
@@ -45,6 +63,9 @@ void main() {
 // Colours are squared on the way in and rooted on the way out: a cheap stand-in for sRGB, so
 // light falls off the way the eye expects. LIT, LIGHTS, FOG and VIGNETTE are set per variant:
 // a software renderer runs every branch, so what a draw does not need is left out when compiling.
+// LIGHTS is how many lights a draw takes, rounded up to 1, 2, 4 or 8 with lights that shine on
+// nothing: unrolled loops run fastest there, and each variant costs a stall to compile the first
+// time a draw needs it, so a few counts serve every draw.
 const char* kLitFragment = R"(
 precision highp float;
 uniform sampler2D uTexture;
@@ -105,6 +126,13 @@ void main() {
 }
 )";
 
+// The light slots of the variant that draws a thing `count` lights reach.
+int LightSlots(int count) {
+  int slots = 0;
+  while (slots < count) slots = slots == 0 ? 1 : slots * 2;
+  return slots;
+}
+
 }  // namespace
 
 RenderServer::RenderServer(Window& window, RenderOptions options) : window_(window), options_(std::move(options)) {
@@ -129,6 +157,7 @@ void RenderServer::Present() {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
+  lights_.Gather();
   for (std::size_t i = 0; i < cameras.size(); ++i) DrawCamera(*cameras[i], i == 0);
 
   painter_->Begin(Screen::width(), Screen::height());
@@ -151,28 +180,37 @@ void RenderServer::DrawCamera(const Camera& camera, bool first) {
   glDepthMask(GL_TRUE);
   glClear((camera.clearColor || first ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT);
 
+  ++frame_.stamp;
+  frame_.eye = camera.transform().position();
+  frame_.viewProjection = camera.projectionMatrix() * camera.viewMatrix();
+  const Frustum frustum(frame_.viewProjection);
+  if (visibility_) visibility_->BeginCamera(camera);
   items_.clear();
-  const Vec3 eye = camera.transform().position();
-  const DrawContext context{&camera, eye, &items_};
+  const DrawContext context{&camera, frame_.eye, &items_, &frustum, visibility_, &lights_};
   for (Renderer* renderer : std::vector<Renderer*>(Renderer::all())) renderer->Draw(context);
-  DrawItems(camera, items_);
+  DrawItems(items_);
 }
 
-Shader& RenderServer::Variant(bool lit) {
-  const int lights = lit ? frame_.lightCount : 0;
+Shader& RenderServer::Variant(const DrawItem& item) {
+  const bool lit = item.material->lit, skinned = !item.bones.empty();
+  const int lights = lit ? LightSlots(item.lights.count) : 0;
   const bool fog = RenderSettings::fog, vignette = RenderSettings::vignette > 0.0f;
-  const int key = (lit ? 1 : 0) | lights << 1 | (fog ? 1 : 0) << 5 | (vignette ? 1 : 0) << 6;
+  const int key = (lit ? 1 : 0) | lights << 1 | (fog ? 1 : 0) << 5 | (vignette ? 1 : 0) << 6 | (skinned ? 1 : 0) << 7;
   auto& slot = variants_[key];
   if (!slot.shader) {
-    const std::string defines = "#version 300 es\n#define LIT " + std::to_string(lit ? 1 : 0) + "\n#define LIGHTS " +
-                                std::to_string(lights) + "\n#define FOG " + std::to_string(fog ? 1 : 0) +
-                                "\n#define VIGNETTE " + std::to_string(vignette ? 1 : 0) + "\n";
-    slot.shader = std::make_unique<Shader>(kLitVertex, (defines + kLitFragment).c_str());
+    const auto define = [](const char* name, int value) {
+      return "#define " + std::string(name) + " " + std::to_string(value) + "\n";
+    };
+    const std::string defines = "#version 300 es\n" + define("LIT", lit) + define("LIGHTS", lights) +
+                                define("FOG", fog) + define("VIGNETTE", vignette) + define("SKINNED", skinned) +
+                                define("MAX_BONES", static_cast<int>(Mesh::kMaxBones));
+    slot.shader = std::make_unique<Shader>((defines + kLitVertex).c_str(), (defines + kLitFragment).c_str());
   }
   Shader& shader = *slot.shader;
   shader.Use();
   if (slot.stamp != frame_.stamp) {
     slot.stamp = frame_.stamp;
+    slot.lights.reset();
     shader.Set("uViewProjection", frame_.viewProjection);
     shader.Set("uEye", frame_.eye);
     shader.Set("uAmbient", RenderSettings::ambientLight);
@@ -181,35 +219,21 @@ Shader& RenderServer::Variant(bool lit) {
     shader.Set("uVignette", Vec3(RenderSettings::vignette, static_cast<float>(Screen::width()),
                                  static_cast<float>(Screen::height())));
     shader.Set("uTexture", 0);
-    if (lights > 0) {
-      shader.Set("uLightPosition[0]", frame_.lightPositions, lights);
-      shader.Set("uLightColor[0]", frame_.lightColors, lights);
-      shader.Set("uLightDirection[0]", frame_.lightDirections, lights);
-    }
+  }
+  // Neighbours in the draw order mostly share their lights: send them only when they change.
+  if (lights > 0 && slot.lights != item.lights) {
+    slot.lights = item.lights;
+    Vec4 positions[SceneLights::kMaxLights], colors[SceneLights::kMaxLights], directions[SceneLights::kMaxLights];
+    lights_.Fill(item.lights, lights, positions, colors, directions);
+    shader.Set("uLightPosition[0]", positions, lights);
+    shader.Set("uLightColor[0]", colors, lights);
+    shader.Set("uLightDirection[0]", directions, lights);
   }
   return shader;
 }
 
-void RenderServer::GatherLights(Vec3 eye) {
-  std::vector<const Light*> lights(Light::all().begin(), Light::all().end());
-  std::erase_if(lights, [](const Light* light) { return light->intensity <= 0.0f || light->range <= 0.0f; });
-  const auto reach = [&](const Light* light) {
-    return glm::distance(light->transform().position(), eye) - light->range;
-  };
-  std::stable_sort(lights.begin(), lights.end(), [&](const Light* a, const Light* b) { return reach(a) < reach(b); });
-  frame_.lightCount = std::min<int>(static_cast<int>(lights.size()), kMaxLights);
-  for (int i = 0; i < frame_.lightCount; ++i) {
-    const Light& light = *lights[static_cast<std::size_t>(i)];
-    const float outer = glm::radians(std::clamp(light.spotAngle, 1.0f, 179.0f) * 0.5f);
-    const bool spot = light.type == LightType::Spot;
-    frame_.lightPositions[i] = Vec4(light.transform().position(), light.range);
-    frame_.lightColors[i] = Vec4(light.color * light.intensity, spot ? std::cos(outer * 0.4f) : 1.0f);
-    frame_.lightDirections[i] = Vec4(light.transform().forward(), spot ? std::cos(outer) : -2.0f);
-  }
-}
-
-void RenderServer::DrawItems(const Camera& camera, std::vector<DrawItem>& items) {
-  const Vec3 eye = camera.transform().position();
+void RenderServer::DrawItems(std::vector<DrawItem>& items) {
+  const Vec3 eye = frame_.eye;
   const auto opaqueEnd = std::stable_partition(items.begin(), items.end(),
                                                [](const DrawItem& item) { return !item.material->transparent; });
   // Near opaque things first, so the depth test spares the software rasterizer what they hide.
@@ -219,10 +243,6 @@ void RenderServer::DrawItems(const Camera& camera, std::vector<DrawItem>& items)
   std::stable_sort(opaqueEnd, items.end(), [&](const DrawItem& a, const DrawItem& b) {
     return glm::distance(Vec3(a.model[3]), eye) > glm::distance(Vec3(b.model[3]), eye);
   });
-  ++frame_.stamp;
-  frame_.eye = eye;
-  frame_.viewProjection = camera.projectionMatrix() * camera.viewMatrix();
-  GatherLights(eye);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -243,13 +263,17 @@ void RenderServer::DrawItems(const Camera& camera, std::vector<DrawItem>& items)
       glDisable(GL_CULL_FACE);
     else
       glEnable(GL_CULL_FACE);
-    Shader& shader = Variant(material.lit);
+    Shader& shader = Variant(item);
     shader.Set("uModel", item.model);
     shader.Set("uNormalMatrix", glm::transpose(glm::inverse(Mat3(item.model))));
     shader.Set("uColor", item.color);
     shader.Set("uTextureTransform", item.textureTransform);
     shader.Set("uEmission", material.emission);
     shader.Set("uSmoothness", material.smoothness);
+    if (!item.bones.empty()) {
+      shader.Set("uBones[0]", item.bones.data(), static_cast<int>(item.bones.size()));
+      shader.Set("uBonesPerVertex", item.mesh->bonesPerVertex());
+    }
     (item.texture ? item.texture : Texture::White().get())->Bind();
     item.mesh->Bind();
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.range.indexCount), GL_UNSIGNED_INT,

@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Server.h"
 #include "engine/render/DrawItem.h"
 #include "engine/render/Painter.h"
+#include "engine/render/SceneLights.h"
 #include "engine/render/Screenshot.h"
 
 namespace engine {
@@ -28,8 +30,6 @@ struct RenderOptions {
 
 class RenderServer final : public Server {
  public:
-  static constexpr int kMaxLights = 8;
-
   RenderServer(Window& window, RenderOptions options = {});
   ~RenderServer() override;
 
@@ -39,6 +39,8 @@ class RenderServer final : public Server {
   const Screenshot& lastFrame() const { return lastFrame_; }
   // Draw calls of the last frame.
   int drawCalls() const { return drawCalls_; }
+  // Culling beyond the frustum; nullptr (the default) for none. Not owned.
+  void SetVisibilityFilter(VisibilityFilter* filter) { visibility_ = filter; }
 
   // Waits until the GL has drawn everything asked of it (a software renderer works behind).
   void Finish();
@@ -47,32 +49,30 @@ class RenderServer final : public Server {
   void Shutdown() override;
 
  private:
-  void DrawCamera(const Camera& camera, bool first);
-  void DrawItems(const Camera& camera, std::vector<DrawItem>& items);
-  void GatherLights(Vec3 eye);
-  // The scene shader for what a draw needs, in use and set up for the camera being drawn.
-  Shader& Variant(bool lit);
-  void ReadFrame();
-
   // What every variant is told once per camera.
   struct CameraFrame {
     std::uint64_t stamp = 0;
     Mat4 viewProjection{1.0f};
     Vec3 eye{0.0f};
-    int lightCount = 0;
-    Vec4 lightPositions[kMaxLights];
-    Vec4 lightColors[kMaxLights];
-    Vec4 lightDirections[kMaxLights];
   };
   struct ShaderVariant {
     std::unique_ptr<Shader> shader;
-    std::uint64_t stamp = 0;
+    std::uint64_t stamp = 0;                  // the camera it was last set up for
+    std::optional<SceneLights::Pick> lights;  // the lights it holds for that camera
   };
+
+  void DrawCamera(const Camera& camera, bool first);
+  void DrawItems(std::vector<DrawItem>& items);
+  // The scene shader for what a draw needs, in use, set up for the camera and the draw's lights.
+  Shader& Variant(const DrawItem& item);
+  void ReadFrame();
 
   Window& window_;
   RenderOptions options_;
   std::map<int, ShaderVariant> variants_;
   CameraFrame frame_;
+  SceneLights lights_;
+  VisibilityFilter* visibility_ = nullptr;
   std::unique_ptr<Painter> painter_;
   std::vector<Overlay*> overlays_;
   std::vector<DrawItem> items_;

@@ -38,6 +38,8 @@ Shader::Shader(const char* vertexSource, const char* fragmentSource) {
   glBindAttribLocation(program_, 1, "aNormal");
   glBindAttribLocation(program_, 2, "aUv");
   glBindAttribLocation(program_, 3, "aColor");
+  glBindAttribLocation(program_, 4, "aBones");
+  glBindAttribLocation(program_, 5, "aWeights");
   glLinkProgram(program_);
   glDeleteShader(vertex);
   glDeleteShader(fragment);
@@ -76,6 +78,9 @@ void Shader::Set(const char* name, const Mat4& value) {
 }
 void Shader::Set(const char* name, const Vec4* values, int count) {
   glUniform4fv(Location(name), count, glm::value_ptr(values[0]));
+}
+void Shader::Set(const char* name, const Mat4* values, int count) {
+  glUniformMatrix4fv(Location(name), count, GL_FALSE, glm::value_ptr(values[0]));
 }
 
 }  // namespace engine

@@ -27,6 +27,7 @@ class Shader {
   void Set(const char* name, const Mat3& value);
   void Set(const char* name, const Mat4& value);
   void Set(const char* name, const Vec4* values, int count);
+  void Set(const char* name, const Mat4* values, int count);
 
  private:
   std::uint32_t program_ = 0;

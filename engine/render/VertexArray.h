@@ -9,7 +9,7 @@
 namespace engine {
 
 struct VertexAttribute {
-  std::uint32_t location;  // as the shaders bind them: 0 position, 1 normal, 2 uv, 3 colour
+  std::uint32_t location;  // as the shaders bind them: 0 position, 1 normal, 2 uv, 3 colour, 4 bones, 5 weights
   int components;          // floats
   std::size_t offset;      // bytes into a vertex
 };

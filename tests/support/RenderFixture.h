@@ -14,10 +14,10 @@ namespace testsupport {
 
 class RenderFixture : public EngineFixture {
  protected:
-  RenderFixture() {
+  explicit RenderFixture(int width = 320, int height = 180) {
     engine::WindowOptions window;
-    window.width = 320;
-    window.height = 180;
+    window.width = width;
+    window.height = height;
     window.headless = true;
     auto& platform = engine().AddServer<engine::PlatformServer>(window);
     render_ = &engine().AddServer<engine::RenderServer>(platform.window(),

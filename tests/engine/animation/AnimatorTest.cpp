@@ -95,4 +95,52 @@ TEST_F(AnimatorTest, StandsStillWhileTheGameClockDoesUnlessItUsesRealTime) {
   engine::Time::scale(1.0f);
 }
 
+TEST_F(AnimatorTest, ACrossFadeBlendsFromThePoseItLeavesAlongTheShorterTurn) {
+  using Track = engine::AnimationTrack;
+  controller->states[0].clip->tracks.push_back(Track{"Arm", engine::TrackProperty::Rotation, {{0.0f, Vec3(0.0f)}}});
+  controller->states[1].clip->tracks.push_back(
+      Track{"Arm", engine::TrackProperty::Rotation, {{0.0f, Vec3(0.0f, 270.0f, 0.0f)}}});
+  controller->transitions[0].duration = 0.25f;  // 15 frames
+  Frames(30);
+  const float idleHeight = arm->localPosition().y;
+  ASSERT_GT(idleHeight, 0.4f);
+  animator->SetTrigger("Attack");
+  Frames(5);  // a third of the fade
+  EXPECT_EQ(animator->currentState(), "Attack");
+  EXPECT_NEAR(arm->localEulerAngles().y, 330.0f, 0.5f);  // a quarter turn back, not three forward
+  EXPECT_GT(arm->localPosition().y, 0.1f);               // still leaving the idle pose
+  EXPECT_LT(arm->localPosition().y, idleHeight);
+  Frames(10);  // the fade is over: the attack's own pose
+  EXPECT_NEAR(arm->localEulerAngles().y, 270.0f, 1e-3f);
+  EXPECT_NEAR(arm->localPosition().y, 0.0f, 1e-5f);
+  EXPECT_NEAR(arm->localPosition().z, 2.0f * animator->stateTime() / 0.5f, 1e-4f);
+}
+
+TEST_F(AnimatorTest, FloatParametersChangeStateAndSetAStatesPace) {
+  controller->floats = {"Speed", "Pace"};
+  controller->states.push_back(
+      {"Walk", Clip("Walk", 1.0f, true, "Arm", Vec3(0.0f), Vec3(1.0f, 0.0f, 0.0f)), 1.0f, "Pace"});
+  using Test = engine::AnimatorCondition::Test;
+  controller->transitions.push_back({"Idle", "Walk", "", -1.0f, 0.0f, {{"Speed", Test::Greater, 0.5f}}});
+  controller->transitions.push_back({"Walk", "Idle", "", -1.0f, 0.0f, {{"Speed", Test::Less, 0.2f}}});
+  animator->SetFloat("Pace", 2.0f);
+  Frames(2);
+  EXPECT_EQ(animator->currentState(), "Idle");
+  animator->SetFloat("Speed", 1.0f);
+  Frames(30);
+  EXPECT_EQ(animator->currentState(), "Walk");
+  EXPECT_NEAR(animator->stateTime(), 1.0f, 1e-4f);  // half a second at twice the pace
+  animator->SetFloat("Speed", 0.3f);
+  Frames(1);
+  EXPECT_EQ(animator->currentState(), "Walk");  // between the two thresholds it stays
+  animator->SetFloat("Speed", 0.1f);
+  Frames(1);
+  EXPECT_EQ(animator->currentState(), "Idle");
+
+  engine::LogCapture log;
+  animator->SetFloat("Sped", 1.0f);
+  EXPECT_TRUE(log.Contains("no float 'Sped'"));
+  EXPECT_FLOAT_EQ(animator->GetFloat("Sped"), 0.0f);
+}
+
 }  // namespace

@@ -46,7 +46,7 @@ TEST(PrimitivesTest, FacesWindOutwardAndBoundsMatchTheSize) {
       ++faces;
     }
     EXPECT_GT(faces, 0);
-    EXPECT_NEAR(glm::length(mesh->BoundsExtents() - shape.extents), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::length(mesh->bounds().extents - shape.extents), 0.0f, 1e-4f);
   }
 }
 
@@ -55,7 +55,7 @@ TEST(PrimitivesTest, APlaneFacesUp) {
   const auto& v = plane->vertices;
   const auto& i = plane->indices;
   EXPECT_GT(glm::cross(v[i[1]].position - v[i[0]].position, v[i[2]].position - v[i[0]].position).y, 0.0f);
-  EXPECT_NEAR(plane->BoundsExtents().x, 1.5f, 1e-6f);
+  EXPECT_NEAR(plane->bounds().extents.x, 1.5f, 1e-6f);
 }
 
 }  // namespace
