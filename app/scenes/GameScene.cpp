@@ -56,8 +56,8 @@ void BuildEye(const SceneObject& spawn) {
   auto& beam = torch.AddComponent<engine::Light>();
   beam.type = engine::LightType::Spot;
   beam.color = Vec3(1.0f, 0.9f, 0.75f);
-  beam.intensity = 2.6f;
-  beam.range = 11.0f;
+  beam.intensity = 2.0f;
+  beam.range = 10.0f;
   beam.spotAngle = 58.0f;
   auto& glow = eye.AddComponent<engine::Light>();
   glow.color = Vec3(0.7f, 0.75f, 0.9f);

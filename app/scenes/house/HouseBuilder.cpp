@@ -52,7 +52,7 @@ struct LampGlass {
     bulb = engine::Material::Make(Vec4(look.lamp, 1.0f));
     bulb->lit = false;
     shade = engine::Material::Make(Vec4(0.78f, 0.7f, 0.55f, 1.0f));
-    shade->emission = look.lamp * 0.45f;
+    shade->emission = look.lamp * 0.3f;
     shade->doubleSided = true;
   }
   std::vector<std::shared_ptr<engine::Material>> For(const HouseModel::LampModel& lamp, bool own) const {

@@ -339,8 +339,7 @@ class Layer {
       const auto& surfaces = piece->design->surfaces;
       if (place.level >= static_cast<int>(surfaces.size()))
         plan().Fail(place.entry, "level must be 0.." + std::to_string(static_cast<int>(surfaces.size()) - 1) +
-                                     ": the " + piece->design->name + " has " + std::to_string(surfaces.size()) +
-                                     " surfaces");
+                                     " for a " + piece->design->name);
       const FurnitureSurface& surface = surfaces[static_cast<std::size_t>(place.level)];
       if (std::abs(place.at.x) > surface.size.x * 0.5f + kEpsilon ||
           std::abs(place.at.y) > surface.size.y * 0.5f + kEpsilon)

@@ -26,7 +26,7 @@ struct Recipe {
 // A colour above 1 lightens a dark picture (the shader squares it on the way in).
 const Recipe kRecipes[] = {
     {"Floorboards", HouseTextures::Floorboards, Vec4(1.0f), 0.35f, 0.5f},
-    {"Greyboards", HouseTextures::Floorboards, Vec4(0.78f, 0.84f, 0.95f, 1.0f), 0.3f, 0.5f},
+    {"Greyboards", HouseTextures::Floorboards, Vec4(0.62f, 0.7f, 0.85f, 1.0f), 0.3f, 0.5f},
     {"FloorTiles", HouseTextures::FloorTiles, Vec4(1.0f), 0.5f},
     {"Wallpaper", HouseTextures::Wallpaper, Vec4(1.0f), 0.05f},
     {"Damask", HouseTextures::Damask, Vec4(1.0f), 0.08f},
@@ -39,7 +39,7 @@ const Recipe kRecipes[] = {
     {"DarkWood", HouseTextures::DarkWood, Vec4(1.0f), 0.45f},
     {"Trim", HouseTextures::DarkWood, Vec4(0.8f, 0.75f, 0.7f, 1.0f), 0.3f},
     {"Oak", HouseTextures::DarkWood, Vec4(1.8f, 1.55f, 1.3f, 1.0f), 0.35f},
-    {"Painted", HouseTextures::DarkWood, Vec4(2.6f, 2.9f, 2.7f, 1.0f), 0.25f},
+    {"Painted", nullptr, Vec4(0.42f, 0.45f, 0.38f, 1.0f), 0.3f},
     {"Rug", HouseTextures::Rug, Vec4(1.0f), 0.0f},
     {"Velvet", HouseTextures::Weave, Vec4(0.5f, 0.1f, 0.12f, 1.0f), 0.15f, 2.0f},
     {"Tweed", HouseTextures::Weave, Vec4(0.34f, 0.36f, 0.25f, 1.0f), 0.05f, 2.0f},

@@ -173,7 +173,7 @@ PlanRoom ReadRoom(const Entry& entry) {
   room.min = {corners.x, corners.y};
   room.max = {corners.z, corners.w};
   if (room.max.x - room.min.x < 1.0f || room.max.y - room.min.y < 1.0f)
-    area.Fail("must run from its west-south corner to its east-north corner, at least 1 m each way");
+    area.Fail("must run from its south-west corner to its north-east corner, at least 1 m each way");
   room.floor = Material(entry["floor"]);
   room.walls = Material(entry["walls"]);
   room.ceiling = Material(entry["ceiling"]);

@@ -187,7 +187,7 @@ std::shared_ptr<engine::Texture> HouseTextures::Damask() {
     const float r = std::sqrt(x * x * 1.4f + y * y);
     const float stem = std::abs(x - 0.12f * std::sin(y * 6.0f)) < 0.04f && std::abs(y) < 0.9f ? 1.0f : 0.0f;
     const float motif = std::max(r < petal ? 1.0f : 0.0f, stem);
-    Vec3 c = glm::mix(Vec3(0.40f, 0.08f, 0.07f), Vec3(0.24f, 0.04f, 0.05f), motif);
+    Vec3 c = glm::mix(Vec3(0.33f, 0.08f, 0.07f), Vec3(0.2f, 0.045f, 0.05f), motif);
     return Aged(c, u, v, 140);
   });
 }
@@ -210,8 +210,8 @@ std::shared_ptr<engine::Texture> HouseTextures::ColdPaper() {
   return Paint([](float u, float v) {
     // A cold grey-blue ground with a pale trellis of thin diagonal lines and a dot in each diamond.
     const float a = std::fmod(u * 6.0f + v * 6.0f, 1.0f), b = std::fmod(u * 6.0f - v * 6.0f + 6.0f, 1.0f);
-    Vec3 c(0.28f, 0.33f, 0.38f);
-    if (std::min({a, 1.0f - a, b, 1.0f - b}) < 0.035f) c = Vec3(0.50f, 0.55f, 0.58f);
+    Vec3 c(0.23f, 0.27f, 0.32f);
+    if (std::min({a, 1.0f - a, b, 1.0f - b}) < 0.035f) c = Vec3(0.40f, 0.44f, 0.48f);
     const float dot = glm::length(Vec2(a - 0.5f, b - 0.5f));
     if (dot < 0.08f) c = Vec3(0.18f, 0.22f, 0.27f);
     return c * (0.78f + 0.35f * Fractal(u, v, 3, 180));
