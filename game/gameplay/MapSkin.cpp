@@ -16,7 +16,6 @@ void MapSkin::LoadSkin(int skinId) {
                             std::to_string(skins.size()));
   const std::shared_ptr<engine::Material>& skin = skins[static_cast<std::size_t>(skinId)];
   for (engine::Renderer* renderer : sceneObject().GetComponents<engine::Renderer>()) {
-    if (renderer->materials.empty()) renderer->materials.resize(1);
     std::fill(renderer->materials.begin(), renderer->materials.end(), skin);
   }
 }

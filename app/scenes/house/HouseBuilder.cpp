@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/scenes/house/LampFlicker.h"
+#include "app/scenes/house/RoomCulling.h"
 #include "engine/core/Objects.h"
 #include "engine/navigation/NavMeshSettings.h"
 #include "engine/navigation/NavigationStatic.h"
@@ -74,14 +75,15 @@ const char* LampName(LampKind kind) {
   return "Lamp";
 }
 
-engine::Light& AddLamp(SceneObject& room, const HouseModel& model, const HouseLayout::Lamp& lamp,
-                       const LampGlass& glass, const PlanLook& look, int index) {
+engine::Light& AddLamp(SceneObject& room, RoomCulling::Room& culled, const HouseModel& model,
+                       const HouseLayout::Lamp& lamp, const LampGlass& glass, const PlanLook& look, int index) {
   const auto kind = static_cast<std::size_t>(lamp.kind);
   const HouseModel::LampModel& lampModel = model.lamps.at(kind);
   const LampDesign& design = Furniture::Lamp(lamp.kind);
   SceneObject& object = Child(room, LampName(lamp.kind), lamp.pose);
   auto& renderer = Draw(object, lampModel.drawing);
   renderer.materials = glass.For(lampModel, lamp.flicker);
+  culled.renderers.emplace_back(renderer);
 
   SceneObject& bulb = Child(object, "Light", {design.light, engine::kIdentity});
   auto& light = bulb.AddComponent<engine::Light>();
@@ -95,6 +97,7 @@ engine::Light& AddLamp(SceneObject& room, const HouseModel& model, const HouseLa
       if (lampModel.materialNames[i] == "Bulb") flicker.glow = renderer.materials[i];
     flicker.phase = 17.0f * static_cast<float>(index);
   }
+  culled.lights.emplace_back(light);
   return light;
 }
 
@@ -118,15 +121,18 @@ House HouseBuilder::Build(const HouseModel& model, const PlanLook& look) {
   SceneObject& root = engine::CreateObject("House");
   house.root = root;
 
+  auto& culling = root.AddComponent<RoomCulling>();
   std::vector<SceneObject*> rooms;
   for (std::size_t i = 0; i < layout.plan.rooms.size(); ++i) {
-    SceneObject& room = Child(root, layout.plan.rooms[i].name);
+    const PlanRoom& plan = layout.plan.rooms[i];
+    SceneObject& room = Child(root, plan.name);
     rooms.push_back(&room);
+    RoomCulling::Room& culled = culling.rooms.emplace_back(RoomCulling::Room{plan.min, plan.max, {}, {}});
     const HouseModel::Room& drawn = model.rooms[i];
-    Draw(Child(room, "Surfaces", {drawn.middle, engine::kIdentity}), drawn.surfaces);
+    culled.renderers.emplace_back(Draw(Child(room, "Surfaces", {drawn.middle, engine::kIdentity}), drawn.surfaces));
     for (const HouseModel::Skinned& skinned : drawn.skinned) {
       SceneObject& surface = Child(room, skinned.material, {drawn.middle, engine::kIdentity});
-      Draw(surface, skinned.drawing);
+      culled.renderers.emplace_back(Draw(surface, skinned.drawing));
       surface.AddComponent<MapSkin>().skins = {skinned.drawing.materials.front(), skinned.free};
     }
   }
@@ -134,8 +140,9 @@ House HouseBuilder::Build(const HouseModel& model, const PlanLook& look) {
   const LampGlass glass(look);
   for (std::size_t i = 0; i < layout.lamps.size(); ++i) {
     const HouseLayout::Lamp& lamp = layout.lamps[i];
+    const auto room = static_cast<std::size_t>(lamp.room);
     house.lamps.emplace_back(
-        AddLamp(*rooms.at(static_cast<std::size_t>(lamp.room)), model, lamp, glass, look, static_cast<int>(i)));
+        AddLamp(*rooms.at(room), culling.rooms.at(room), model, lamp, glass, look, static_cast<int>(i)));
   }
 
   SceneObject& doors = Child(root, "Doors");
@@ -145,6 +152,10 @@ House HouseBuilder::Build(const HouseModel& model, const PlanLook& look) {
     Draw(object, model.leaves.at(i));
     object.AddComponent<engine::BoxCollider>().size = leaf.size;
     house.doors.emplace_back(leaf.big ? object.AddComponent<BigDoor>() : object.AddComponent<Door>());
+  }
+  for (const HouseLayout::Portal& portal : layout.portals) {
+    RoomCulling::Portal& way = culling.portals.emplace_back(RoomCulling::Portal{portal.a, portal.b, {}});
+    for (const int leaf : portal.leaves) way.doors.push_back(house.doors.at(static_cast<std::size_t>(leaf)));
   }
 
   house.spawnPoints = AddPoints(root, "Spawn Points", "Spawn Point", layout.spawnPoints, true);

@@ -1,6 +1,6 @@
 #pragma once
 // Makes the house's scene objects from its model, in the running world:
-//   House                      the root
+//   House                      the root, with RoomCulling
 //     <room name>              one per room, at the origin
 //       Surfaces               the room's drawing of the materials that keep their look
 //       <material>             a drawing whose look changes with the mode (MapSkin)

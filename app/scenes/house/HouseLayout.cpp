@@ -159,10 +159,10 @@ class Layer {
           plan().Fail(doorway.entry, "runs into another doorway of the same wall");
       cut.push_back(opening);
     }
-    LayDoorway(doorway, a, side, edge.line, opening);
+    LayDoorway(doorway, a, b, side, edge.line, opening);
   }
 
-  void LayDoorway(const PlanDoorway& doorway, int room, Side side, float line, Opening opening) {
+  void LayDoorway(const PlanDoorway& doorway, int room, int other, Side side, float line, Opening opening) {
     const float t = plan().wallThickness, h = plan().doorHeight;
     const bool alongX = RunsAlongX(side);
     const auto at = [&](float along, float y) { return alongX ? Vec3(along, y, line) : Vec3(line, y, along); };
@@ -176,6 +176,7 @@ class Layer {
     Panel(room, {at(doorway.at, h + kFrame * 0.5f), size(opening.to - opening.from + 2 * kFrame, kFrame, frameDepth)},
           "Trim");
     Panel(room, {at(doorway.at, 0.006f), size(opening.to - opening.from, 0.012f, t)}, "Trim");
+    HouseLayout::Portal& portal = out_.portals.emplace_back(HouseLayout::Portal{room, other, {}});
     if (doorway.door == DoorKind::Open) return;
 
     // Leaves fill the opening less a hair at the jambs; they face along the wall's normal.
@@ -193,6 +194,7 @@ class Layer {
       leaf.pose = {at(along, (h - 0.01f) * 0.5f), engine::EulerToQuat({0.0f, yaw, 0.0f})};
       leaf.size = {leafWidth, h - 0.01f, t};
       leaf.big = count == 2;
+      portal.leaves.push_back(static_cast<int>(out_.leaves.size()));
       out_.leaves.push_back(std::move(leaf));
     }
   }

@@ -59,6 +59,13 @@ struct HouseLayout {
     bool big = false;         // a leaf of a double door
   };
 
+  // A doorway as the way from one room into another: open while any of its leaves is open, or
+  // always when it has none.
+  struct Portal {
+    int a = 0, b = 0;
+    std::vector<int> leaves;  // in `leaves`
+  };
+
   struct Lamp {
     int room = 0;
     LampKind kind = LampKind::Pendant;
@@ -77,6 +84,7 @@ struct HouseLayout {
   std::vector<Panel> panels;
   std::vector<Piece> pieces;
   std::vector<Leaf> leaves;
+  std::vector<Portal> portals;
   std::vector<Lamp> lamps;
   std::vector<Point> spawnPoints, bookPoints, itemPoints;
 

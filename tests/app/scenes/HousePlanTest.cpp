@@ -99,6 +99,11 @@ TEST(HousePlanTest, ABadPlanIsOneMessageNamingTheFileAndTheEntry) {
        "test.json: doorways[0]: 'A' and 'B' share no wall"},
       {"an opening past the wall's end", [](Json& p) { p["doorways"][0]["at"] = 3.6; },
        "test.json: doorways[0]: at must keep the opening within the wall the rooms share, 0..4"},
+      {"two doorways in one place",
+       [](Json& p) {
+         p["doorways"].push_back(Json::parse(R"({"between": ["B", "A"], "at": 2.9, "width": 0.9, "door": "open"})"));
+       },
+       "test.json: doorways[1]: runs into another doorway of the same wall"},
       {"a piece through the wall",
        [](Json& p) {
          p["rooms"][0]["furniture"][0]["at"] = Json::array({0.5, 2});

@@ -14,6 +14,8 @@
 #include "engine/navigation/NavigationStatic.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "game/gameplay/BigDoor.h"
 #include "game/gameplay/SpawnPoint.h"
 #include "support/SimulationFixture.h"
@@ -147,6 +149,47 @@ TEST_F(HouseTest, EverythingSolidIsOnTheFirstLayerAndTheDoorsAreClosedPanels) {
   const auto hit = engine::Physics::Raycast({8.0f, 1.5f, 1.0f}, {1.0f, 0.0f, 0.0f}, 5.0f, 1u);
   ASSERT_TRUE(hit.has_value());
   EXPECT_NEAR(hit->point.x, 10.0f - 0.07f, 0.01f);
+}
+
+}  // namespace
+
+namespace {
+
+bool Drawn(std::string_view room) {
+  const engine::Transform* found = engine::FindByName("House")->transform().Find(std::string(room) + "/Surfaces");
+  return found && found->sceneObject().GetComponent<engine::Renderer>()->enabled();
+}
+
+TEST_F(HouseTest, OnlyTheRoomsSeenThroughOpenDoorwaysAreDrawnAndLit) {
+  engine::SceneObject& eye = engine::CreateObject("Eye");
+  eye.AddComponent<engine::Camera>();
+  eye.transform().position({6.5f, 1.6f, 1.2f});  // in the hall
+  Frames(1);
+  EXPECT_TRUE(Drawn("Hall"));
+  EXPECT_TRUE(Drawn("Passage")) << "through the open archway";
+  EXPECT_TRUE(Drawn("Corridor")) << "through the passage's archway";
+  EXPECT_FALSE(Drawn("Kitchen")) << "behind a closed door";
+  EXPECT_FALSE(Drawn("Living room")) << "behind a closed double door";
+  EXPECT_FALSE(Drawn("Bedroom"));
+  const engine::Light* kitchenLamp = engine::FindByName("House")
+                                         ->transform()
+                                         .Find("Kitchen/Pendant Lamp/Light")
+                                         ->sceneObject()
+                                         .GetComponent<engine::Light>();
+  ASSERT_NE(kitchenLamp, nullptr);
+  EXPECT_FALSE(kitchenLamp->enabled());
+
+  engine::FindByName("Door Hall - Kitchen")->GetComponent<Door>()->OpenDoor();
+  engine::FindByName("Door Hall - Living room (right)")->GetComponent<Door>()->OpenDoor();
+  Frames(1);
+  EXPECT_TRUE(Drawn("Kitchen"));
+  EXPECT_TRUE(kitchenLamp->enabled());
+  EXPECT_TRUE(Drawn("Living room")) << "one open leaf is enough";
+  EXPECT_FALSE(Drawn("Dining room")) << "its doors are closed still";
+
+  eye.transform().position({-5.0f, 1.6f, -5.0f});  // outside the house
+  Frames(1);
+  EXPECT_TRUE(Drawn("Bedroom"));
 }
 
 }  // namespace
