@@ -113,18 +113,11 @@ std::vector<engine::Ref<SceneObject>> AddPoints(SceneObject& root, const char* g
   return made;
 }
 
-}  // namespace
-
-House HouseBuilder::Build(const HouseModel& model, const PlanLook& look) {
-  const HouseLayout& layout = *model.layout;
-  House house;
-  SceneObject& root = engine::CreateObject("House");
-  house.root = root;
-
-  auto& culling = root.AddComponent<RoomCulling>();
+// One object per room at the origin, with its drawings; the culling learns what each room draws.
+std::vector<SceneObject*> AddRooms(SceneObject& root, const HouseModel& model, RoomCulling& culling) {
   std::vector<SceneObject*> rooms;
-  for (std::size_t i = 0; i < layout.plan.rooms.size(); ++i) {
-    const PlanRoom& plan = layout.plan.rooms[i];
+  for (std::size_t i = 0; i < model.rooms.size(); ++i) {
+    const PlanRoom& plan = model.layout->plan.rooms[i];
     SceneObject& room = Child(root, plan.name);
     rooms.push_back(&room);
     RoomCulling::Room& culled = culling.rooms.emplace_back(RoomCulling::Room{plan.min, plan.max, {}, {}});
@@ -136,6 +129,38 @@ House HouseBuilder::Build(const HouseModel& model, const PlanLook& look) {
       surface.AddComponent<MapSkin>().skins = {skinned.drawing.materials.front(), skinned.free};
     }
   }
+  return rooms;
+}
+
+// The leaves, and the doorways they close for the culling.
+std::vector<engine::Ref<Door>> AddDoors(SceneObject& root, const HouseModel& model, RoomCulling& culling) {
+  const HouseLayout& layout = *model.layout;
+  SceneObject& parent = Child(root, "Doors");
+  std::vector<engine::Ref<Door>> doors;
+  for (std::size_t i = 0; i < layout.leaves.size(); ++i) {
+    const HouseLayout::Leaf& leaf = layout.leaves[i];
+    SceneObject& object = Child(parent, leaf.name, leaf.pose);
+    Draw(object, model.leaves.at(i));
+    object.AddComponent<engine::BoxCollider>().size = leaf.size;
+    doors.emplace_back(leaf.big ? object.AddComponent<BigDoor>() : object.AddComponent<Door>());
+  }
+  for (const HouseLayout::Portal& portal : layout.portals) {
+    RoomCulling::Portal& way = culling.portals.emplace_back(RoomCulling::Portal{portal.a, portal.b, {}});
+    for (const int leaf : portal.leaves) way.doors.push_back(doors.at(static_cast<std::size_t>(leaf)));
+  }
+  return doors;
+}
+
+}  // namespace
+
+House HouseBuilder::Build(const HouseModel& model, const PlanLook& look) {
+  const HouseLayout& layout = *model.layout;
+  House house;
+  SceneObject& root = engine::CreateObject("House");
+  house.root = root;
+  auto& culling = root.AddComponent<RoomCulling>();
+
+  const std::vector<SceneObject*> rooms = AddRooms(root, model, culling);
   for (const HouseLayout::Body& body : layout.bodies) AddBody(*rooms.at(static_cast<std::size_t>(body.room)), body);
   const LampGlass glass(look);
   for (std::size_t i = 0; i < layout.lamps.size(); ++i) {
@@ -144,19 +169,7 @@ House HouseBuilder::Build(const HouseModel& model, const PlanLook& look) {
     house.lamps.emplace_back(
         AddLamp(*rooms.at(room), culling.rooms.at(room), model, lamp, glass, look, static_cast<int>(i)));
   }
-
-  SceneObject& doors = Child(root, "Doors");
-  for (std::size_t i = 0; i < layout.leaves.size(); ++i) {
-    const HouseLayout::Leaf& leaf = layout.leaves[i];
-    SceneObject& object = Child(doors, leaf.name, leaf.pose);
-    Draw(object, model.leaves.at(i));
-    object.AddComponent<engine::BoxCollider>().size = leaf.size;
-    house.doors.emplace_back(leaf.big ? object.AddComponent<BigDoor>() : object.AddComponent<Door>());
-  }
-  for (const HouseLayout::Portal& portal : layout.portals) {
-    RoomCulling::Portal& way = culling.portals.emplace_back(RoomCulling::Portal{portal.a, portal.b, {}});
-    for (const int leaf : portal.leaves) way.doors.push_back(house.doors.at(static_cast<std::size_t>(leaf)));
-  }
+  house.doors = AddDoors(root, model, culling);
 
   house.spawnPoints = AddPoints(root, "Spawn Points", "Spawn Point", layout.spawnPoints, true);
   house.bookPoints = AddPoints(root, "Book Points", "Book Point", layout.bookPoints, false);

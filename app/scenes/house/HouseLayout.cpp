@@ -194,6 +194,10 @@ class Layer {
       leaf.pose = {at(along, (h - 0.01f) * 0.5f), engine::EulerToQuat({0.0f, yaw, 0.0f})};
       leaf.size = {leafWidth, h - 0.01f, t};
       leaf.big = count == 2;
+      // The two leaves of a double door meet at their knobs, in the middle of the opening.
+      const Vec3 across = leaf.pose.rotation * Vec3(1.0f, 0.0f, 0.0f);
+      if (leaf.big && glm::dot(at(doorway.at, leaf.pose.position.y) - leaf.pose.position, across) < 0.0f)
+        leaf.knob = -1.0f;
       portal.leaves.push_back(static_cast<int>(out_.leaves.size()));
       out_.leaves.push_back(std::move(leaf));
     }

@@ -57,6 +57,7 @@ struct HouseLayout {
     engine::Pose pose;
     engine::Vec3 size{0.0f};  // across the opening, up, through the wall
     bool big = false;         // a leaf of a double door
+    float knob = 1.0f;        // the side of its frame its knob is on, along its own x: away from the hinge
   };
 
   // A doorway as the way from one room into another: open while any of its leaves is open, or

@@ -103,14 +103,10 @@ HouseModel::Drawing MakeLeaf(const HouseLayout::Leaf& leaf) {
   for (const float face : {-1.0f, 1.0f}) {
     for (const float y : {-0.22f, 0.2f})
       batch.AddBox("Trim", {{0.0f, s.y * y, face * 0.028f}, {s.x * 0.66f, s.y * 0.32f, 0.012f}}, Mat4(1.0f));
-    // The knob on the side away from the hinge; a double door's leaves meet at their knobs.
-    const float knobX = leaf.big ? (leaf.name.ends_with("(left)") ? 0.4f : -0.4f) : 0.4f;
-    batch.AddPart({FurniturePart::Shape::Sphere,
-                   Vec3(0.07f),
-                   {s.x * knobX, -0.05f * s.y, face * 0.06f},
-                   Vec3(0.0f),
-                   "Brass",
-                   false},
+    batch.AddPart({.shape = FurniturePart::Shape::Sphere,
+                   .size = Vec3(0.07f),
+                   .centre = {s.x * 0.4f * leaf.knob, -0.05f * s.y, face * 0.06f},
+                   .material = "Brass"},
                   Mat4(1.0f));
   }
   const std::vector<std::string> names = {"DarkWood", "Trim", "Brass"};

@@ -78,6 +78,17 @@ class Entry {
     if (!json_.is_boolean()) Fail("must be true or false");
     return json_.get<bool>();
   }
+  // One of a few names, as the value it stands for.
+  template <class E>
+  E OneOf(std::initializer_list<std::pair<std::string_view, E>> choices) const {
+    const std::string name = Text();
+    std::string names;
+    for (auto it = choices.begin(); it != choices.end(); ++it) {
+      if (it->first == name) return it->second;
+      names += (it == choices.begin() ? "" : std::next(it) == choices.end() ? " or " : ", ") + std::string(it->first);
+    }
+    Fail("must be " + names);
+  }
   std::string Text() const {
     if (!json_.is_string() || json_.get<std::string>().empty()) Fail("must be a name");
     return json_.get<std::string>();
@@ -133,17 +144,9 @@ PlanPlace ReadPlace(const Entry& entry, bool onFloor) {
 PlanLamp ReadLamp(const Entry& entry) {
   entry.Only({"kind", "at", "on", "level", "flicker", "intensity"});
   PlanLamp lamp;
-  const Entry kind = entry["kind"];
-  const std::string name = kind.Text();
-  if (name == "pendant")
-    lamp.kind = LampKind::Pendant;
-  else if (name == "standard")
-    lamp.kind = LampKind::Standard;
-  else if (name == "table")
-    lamp.kind = LampKind::Table;
-  else
-    kind.Fail("must be pendant, standard or table");
-  if (lamp.kind != LampKind::Table && entry.Find("on")) entry.Fail("a " + name + " lamp stands on the floor");
+  lamp.kind = entry["kind"].OneOf<LampKind>(
+      {{"pendant", LampKind::Pendant}, {"standard", LampKind::Standard}, {"table", LampKind::Table}});
+  if (lamp.kind != LampKind::Table && entry.Find("on")) entry.Fail("only a table lamp stands on furniture");
   lamp.place = ReadPlace(entry, lamp.kind != LampKind::Table);
   if (const auto flicker = entry.Find("flicker")) lamp.flicker = flicker->Flag();
   if (const auto intensity = entry.Find("intensity")) lamp.intensity = intensity->Number(0.0f, 4.0f);
@@ -206,16 +209,8 @@ PlanDoorway ReadDoorway(const Entry& entry) {
   doorway.between = {rooms[0].Text(), rooms[1].Text()};
   doorway.at = entry["at"].Number(-kFar, kFar);
   doorway.width = entry["width"].Number(0.6f, 2.5f);
-  const Entry door = entry["door"];
-  const std::string kind = door.Text();
-  if (kind == "single")
-    doorway.door = DoorKind::Single;
-  else if (kind == "double")
-    doorway.door = DoorKind::Double;
-  else if (kind == "open")
-    doorway.door = DoorKind::Open;
-  else
-    door.Fail("must be single, double or open");
+  doorway.door = entry["door"].OneOf<DoorKind>(
+      {{"single", DoorKind::Single}, {"double", DoorKind::Double}, {"open", DoorKind::Open}});
   return doorway;
 }
 
