@@ -52,7 +52,7 @@ struct LampGlass {
   explicit LampGlass(const PlanLook& look) {
     bulb = engine::Material::Make(Vec4(look.lamp, 1.0f));
     bulb->lit = false;
-    shade = engine::Material::Make(Vec4(0.78f, 0.7f, 0.55f, 1.0f));
+    shade = engine::Material::Make(Vec4(0.55f, 0.47f, 0.34f, 1.0f));
     shade->emission = look.lamp * 0.3f;
     shade->doubleSided = true;
   }

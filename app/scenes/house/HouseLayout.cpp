@@ -169,11 +169,14 @@ class Layer {
     const auto size = [&](float along, float up, float through) {
       return alongX ? Vec3(along, up, through) : Vec3(through, up, along);
     };
-    // The frame covers the wall's cut ends and the gap between the two rooms' papers.
-    const float frameDepth = t + 0.03f;
-    for (const float edgeAt : {opening.from - kFrame * 0.5f, opening.to + kFrame * 0.5f})
-      Panel(room, {at(edgeAt, (h + kFrame) * 0.5f), size(kFrame, h + kFrame, frameDepth)}, "Trim");
-    Panel(room, {at(doorway.at, h + kFrame * 0.5f), size(opening.to - opening.from + 2 * kFrame, kFrame, frameDepth)},
+    // The frame covers the wall's cut ends and the gap between the two rooms' papers, standing a
+    // little into the opening so that no face of it lies in the plane of a cut end.
+    const float frameDepth = t + 0.03f, reveal = 0.015f, width = kFrame + reveal;
+    for (const float edgeAt :
+         {opening.from - kFrame * 0.5f + reveal * 0.5f, opening.to + kFrame * 0.5f - reveal * 0.5f})
+      Panel(room, {at(edgeAt, (h + kFrame) * 0.5f), size(width, h + kFrame, frameDepth)}, "Trim");
+    Panel(room,
+          {at(doorway.at, h - reveal + width * 0.5f), size(opening.to - opening.from + 2 * kFrame, width, frameDepth)},
           "Trim");
     Panel(room, {at(doorway.at, 0.006f), size(opening.to - opening.from, 0.012f, t)}, "Trim");
     HouseLayout::Portal& portal = out_.portals.emplace_back(HouseLayout::Portal{room, other, {}});
@@ -181,13 +184,13 @@ class Layer {
 
     // Leaves fill the opening less a hair at the jambs; they face along the wall's normal.
     const float yaw = alongX ? 0.0f : 90.0f;
-    const float width = opening.to - opening.from;
+    const float span = opening.to - opening.from;
     const int count = doorway.door == DoorKind::Double ? 2 : 1;
-    const float leafWidth = width / static_cast<float>(count) - 0.01f;
+    const float leafWidth = span / static_cast<float>(count) - 0.01f;
     const std::string& a = doorway.between[0];
     const std::string& b = doorway.between[1];
     for (int i = 0; i < count; ++i) {
-      const float along = opening.from + (static_cast<float>(i) + 0.5f) * width / static_cast<float>(count);
+      const float along = opening.from + (static_cast<float>(i) + 0.5f) * span / static_cast<float>(count);
       HouseLayout::Leaf leaf;
       leaf.name = count == 1 ? "Door " + a + " - " + b : "Door " + a + " - " + b + (i == 0 ? " (left)" : " (right)");
       leaf.room = room;
