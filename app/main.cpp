@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/PrintRecords.h"
+#include "app/scenes/house/HouseLayout.h"
 #include "engine/audio/AudioServer.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -27,6 +28,14 @@ int main(int argc, char** argv) {
   if (options.printRecords) {
     if (!options.dataDir.empty()) engine::App::dataFolder(options.dataDir);
     return app::PrintRecords(engine::App::dataFolderLocation(), std::cout, std::cerr);
+  }
+
+  // A bad house plan is told once, before any window opens.
+  try {
+    app::scenes::HouseLayout::Shipped();
+  } catch (const app::scenes::HousePlanError& e) {
+    engine::Log::Error(e.what());
+    return 1;
   }
 
   std::unique_ptr<engine::Engine> game;

@@ -3,12 +3,15 @@
 #include "engine/core/Objects.h"
 #include "framework/media/AudioInitiator.h"
 #include "framework/media/PoolManager.h"
+#include "game/gameplay/RandomSeed.h"
 
 namespace app::scenes {
 
 void BuildManagers() {
   engine::CreateObject("Audio Initiator").AddComponent<Pelk::AudioInitiator>();
   engine::CreateObject("Pool Manager").AddComponent<Pelk::PoolManager>();
+  // The start-up scene's copy is the first: it seeds before the game draws anything.
+  engine::CreateObject("Random Seed").AddComponent<RandomSeed>().seed = 1207;
 }
 
 }  // namespace app::scenes

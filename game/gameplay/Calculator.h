@@ -1,7 +1,8 @@
 #pragma once
-// The quest controller. Its component part (the calculator screen, the book count, the mode
-// flags) is still to come, as a Pelk::ManagerSingleton<Calculator>; what lives here now is its
-// saved level progress, Calculator::Data, which the player, the inventory and the screens read.
+// The quest controller. Its component part (the calculator screen, the book count) is still to
+// come, as a Pelk::ManagerSingleton<Calculator>; what lives here now are the process-wide mode
+// flags, which the map skins read, and its saved level progress, Calculator::Data, which the
+// player, the inventory and the screens read.
 
 #include <cstdint>
 #include <iterator>
@@ -11,6 +12,12 @@
 
 class Calculator {
  public:
+  // The mode flags, set by the mode choice; never saved.
+  static inline bool isUseTimer = false;   // a countdown for every question
+  static inline bool isStoryMode = false;  // story or level mode: the warm look, victory by books
+  static inline bool isLevel = false;      // level mode: the saved progress advances
+  static inline std::int32_t adCount = 0;  // gives-up since the last ad of a catch or a time-out
+
   // Level mode's progress, kept in "(Calculator+Data).ea" across runs.
   class Data : public Pelk::Serializable<Data> {
    public:

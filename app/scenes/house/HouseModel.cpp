@@ -1,0 +1,146 @@
+#include "app/scenes/house/HouseModel.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <map>
+#include <mutex>
+
+#include "app/scenes/house/HouseMaterials.h"
+#include "engine/render/Primitives.h"
+
+namespace app::scenes {
+namespace {
+
+using engine::Mat4;
+using engine::Mesh;
+using engine::Vec3;
+
+Mat4 Placed(const engine::Pose& pose) {
+  return glm::translate(Mat4(1.0f), pose.position) * glm::mat4_cast(pose.rotation);
+}
+
+std::shared_ptr<Mesh> PartMesh(const FurniturePart& part) {
+  using Shape = FurniturePart::Shape;
+  switch (part.shape) {
+    case Shape::Cylinder: return engine::Primitives::Cylinder(part.size.x * 0.5f, part.size.y, 12);
+    case Shape::Sphere: return engine::Primitives::Sphere(part.size.x * 0.5f, 10, 6);
+    case Shape::Box: break;
+  }
+  auto box = engine::Primitives::Box(part.size);
+  if (part.fitTexture)  // one picture across the top, seen from above
+    for (engine::Vertex& vertex : box->vertices)
+      vertex.uv = {vertex.position.x / part.size.x + 0.5f, vertex.position.z / part.size.z + 0.5f};
+  return box;
+}
+
+// Gathers triangles by material, each material's into one range, then makes one mesh of them.
+class Batch {
+ public:
+  void Add(std::string_view material, const Mesh& mesh, const Mat4& transform) {
+    auto& into = byMaterial_[std::string(material)];
+    if (!into) into = std::make_shared<Mesh>();
+    into->Append(mesh, transform);
+  }
+  void AddBox(std::string_view material, const HouseLayout::Box& box, const Mat4& transform) {
+    Add(material, *engine::Primitives::Box(box.size), transform * glm::translate(Mat4(1.0f), box.centre));
+  }
+  void AddPart(const FurniturePart& part, const Mat4& transform) {
+    const Mat4 local = glm::translate(Mat4(1.0f), part.centre) * glm::mat4_cast(engine::EulerToQuat(part.euler));
+    Add(part.material, *PartMesh(part), transform * local);
+  }
+  std::vector<std::string> Materials() const {
+    std::vector<std::string> names;
+    for (const auto& [name, mesh] : byMaterial_) names.push_back(name);
+    return names;
+  }
+  // One mesh with a sub-mesh per material of `names`, in that order.
+  std::shared_ptr<Mesh> Merge(const std::vector<std::string>& names, std::string meshName) {
+    auto merged = std::make_shared<Mesh>();
+    merged->name = std::move(meshName);
+    for (const std::string& name : names) {
+      Mesh& part = *byMaterial_.at(name);
+      part.subMeshes.clear();  // all it holds is one range
+      merged->Append(part);
+    }
+    if (merged->subMeshes.size() == 1) merged->subMeshes.clear();
+    return merged;
+  }
+
+ private:
+  std::map<std::string, std::shared_ptr<Mesh>> byMaterial_;
+};
+
+HouseModel::Room MakeRoom(const HouseLayout& layout, int index) {
+  const PlanRoom& plan = layout.plan.rooms[static_cast<std::size_t>(index)];
+  HouseModel::Room room;
+  room.middle = Vec3((plan.min.x + plan.max.x) * 0.5f, 0.0f, (plan.min.y + plan.max.y) * 0.5f);
+  const Mat4 toRoom = glm::translate(Mat4(1.0f), -room.middle);
+  Batch batch;
+  for (const HouseLayout::Panel& panel : layout.panels)
+    if (panel.room == index) batch.AddBox(panel.material, panel.box, toRoom);
+  for (const HouseLayout::Piece& piece : layout.pieces)
+    if (piece.room == index)
+      for (const FurniturePart& part : piece.design->parts) batch.AddPart(part, toRoom * Placed(piece.pose));
+
+  std::vector<std::string> keep;
+  for (const std::string& name : batch.Materials()) {
+    if (const std::string* free = layout.plan.FreeSkin(name)) {
+      room.skinned.push_back({name,
+                              {batch.Merge({name}, plan.name + " " + name), {HouseMaterials::Get(name)}},
+                              HouseMaterials::Get(*free)});
+    } else {
+      keep.push_back(name);
+    }
+  }
+  room.surfaces.mesh = batch.Merge(keep, plan.name);
+  for (const std::string& name : keep) room.surfaces.materials.push_back(HouseMaterials::Get(name));
+  return room;
+}
+
+HouseModel::Drawing MakeLeaf(const HouseLayout::Leaf& leaf) {
+  const Vec3 s = leaf.size;
+  Batch batch;
+  batch.AddBox("DarkWood", {Vec3(0.0f), {s.x, s.y, 0.045f}}, Mat4(1.0f));
+  for (const float face : {-1.0f, 1.0f}) {
+    for (const float y : {-0.22f, 0.2f})
+      batch.AddBox("Trim", {{0.0f, s.y * y, face * 0.028f}, {s.x * 0.66f, s.y * 0.32f, 0.012f}}, Mat4(1.0f));
+    batch.AddPart({.shape = FurniturePart::Shape::Sphere,
+                   .size = Vec3(0.07f),
+                   .centre = {s.x * 0.4f * leaf.knob, -0.05f * s.y, face * 0.06f},
+                   .material = "Brass"},
+                  Mat4(1.0f));
+  }
+  const std::vector<std::string> names = {"DarkWood", "Trim", "Brass"};
+  HouseModel::Drawing drawing{batch.Merge(names, leaf.name), {}};
+  for (const std::string& name : names) drawing.materials.push_back(HouseMaterials::Get(name));
+  return drawing;
+}
+
+HouseModel::LampModel MakeLamp(LampKind kind) {
+  const FurnitureDesign& body = Furniture::Lamp(kind).body;
+  Batch batch;
+  for (const FurniturePart& part : body.parts) batch.AddPart(part, Mat4(1.0f));
+  HouseModel::LampModel lamp;  // in the order of LampKind
+  lamp.materialNames = batch.Materials();
+  lamp.drawing.mesh = batch.Merge(lamp.materialNames, body.name);
+  for (const std::string& name : lamp.materialNames)
+    lamp.drawing.materials.push_back(HouseMaterials::Known(name) ? HouseMaterials::Get(name) : nullptr);
+  return lamp;
+}
+
+}  // namespace
+
+HouseModel::HouseModel(std::shared_ptr<const HouseLayout> laid) : layout(std::move(laid)) {
+  for (std::size_t i = 0; i < layout->plan.rooms.size(); ++i) rooms.push_back(MakeRoom(*layout, static_cast<int>(i)));
+  for (const HouseLayout::Leaf& leaf : layout->leaves) leaves.push_back(MakeLeaf(leaf));
+  for (const LampKind kind : {LampKind::Pendant, LampKind::Standard, LampKind::Table}) lamps.push_back(MakeLamp(kind));
+}
+
+std::shared_ptr<const HouseModel> HouseModel::Shipped() {
+  static std::mutex mutex;
+  static std::shared_ptr<const HouseModel> shipped;
+  std::lock_guard lock(mutex);
+  if (!shipped) shipped = std::make_shared<const HouseModel>(HouseLayout::Shipped());
+  return shipped;
+}
+
+}  // namespace app::scenes

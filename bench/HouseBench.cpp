@@ -1,0 +1,83 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "app/Game.h"
+#include "app/scenes/RoomLook.h"
+#include "engine/core/Objects.h"
+#include "engine/navigation/NavigationServer.h"
+#include "engine/render/RenderServer.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using engine::Vec3;
+
+// The game, straight into the house. Made once: like the game's own process, the bench process
+// lays out, paints and meshes the house and starts its once-a-process services a single time.
+engine::Engine& Game() {
+  static testsupport::TempFolder folder;
+  static const std::unique_ptr<engine::Engine> game = [] {
+    app::CommandLine options;
+    options.headless = true;
+    options.dataDir = folder.path();
+    auto made = app::MakeGame(options);
+    made->scenes().SwitchTo(1);
+    for (int i = 0; i < 10; ++i) made->Step();
+    return made;
+  }();
+  return *game;
+}
+
+// Where the player stands and looks: the hall from its spawn point, the living room from its
+// door, the kitchen, the corridor end to end, and the bedroom.
+struct Viewpoint {
+  Vec3 eye;
+  Vec3 euler;
+};
+constexpr Viewpoint kViewpoints[] = {
+    {{6.5f, 1.62f, 1.2f}, {8.0f, 0.0f, 0.0f}},     {{7.6f, 1.62f, 6.3f}, {10.0f, 45.0f, 0.0f}},
+    {{11.3f, 1.62f, 2.3f}, {10.0f, 90.0f, 0.0f}},  {{1.0f, 1.62f, 11.25f}, {5.0f, 90.0f, 0.0f}},
+    {{4.1f, 1.62f, 13.1f}, {10.0f, 290.0f, 0.0f}},
+};
+
+// One whole frame of the house at 1280x720 from a fixed viewpoint, headless on Mesa's software
+// renderer, waited for until the renderer's threads have drawn it. The worst viewpoint counts.
+void BM_HouseFrame(benchmark::State& state) {
+  engine::Engine& game = Game();
+  engine::SceneObject& eye = *engine::FindByName("Main Camera");
+  engine::Destroy(eye.GetComponent<app::scenes::RoomLook>());
+  const Viewpoint& view = kViewpoints[state.range(0)];
+  eye.transform().position(view.eye);
+  eye.transform().localEulerAngles(view.euler);
+  engine::RenderServer& render = *game.GetServer<engine::RenderServer>();
+  for (int i = 0; i < 3; ++i) game.Step();
+  render.Finish();
+  for (auto _ : state) {
+    game.Step();
+    render.Finish();
+  }
+  state.counters["draws"] = render.drawCalls();
+}
+BENCHMARK(BM_HouseFrame)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Building the game scene again, as every mode choice and give-up does: the old house goes, the
+// new one is built from the model made once, its colliders and objects wake. Until the bake moves
+// to the loader's worker this includes the navigation bake (BM_HouseBake).
+void BM_SceneReload(benchmark::State& state) {
+  engine::Engine& game = Game();
+  for (auto _ : state) game.scenes().SwitchTo(1);
+  game.Step();
+}
+BENCHMARK(BM_SceneReload)->Unit(benchmark::kMillisecond);
+
+// The navigation bake of the house, from its navigation-static colliders.
+void BM_HouseBake(benchmark::State& state) {
+  Game();
+  engine::NavigationServer& navigation = *engine::NavigationServer::current();
+  for (auto _ : state)
+    if (!navigation.Bake()) state.SkipWithError("nothing baked");
+}
+BENCHMARK(BM_HouseBake)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "engine/core/Objects.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "game/gameplay/Calculator.h"
+#include "game/gameplay/MapSkin.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::Material;
+
+// A surface drawn with three material slots and its two looks.
+class MapSkinTest : public testsupport::EngineFixture {
+ protected:
+  ~MapSkinTest() override { Calculator::isStoryMode = false; }
+
+  void MakeSurface() {
+    Build([&] {
+      engine::SceneObject& wall = engine::CreateObject("Wall");
+      renderer = &wall.AddComponent<engine::MeshRenderer>();
+      renderer->mesh = engine::Primitives::Box();
+      renderer->materials = {original, original, original};
+      skin = &wall.AddComponent<MapSkin>();
+      skin->skins = {story, free};
+    });
+    Frames(1);
+  }
+
+  void ExpectEverySlot(const std::shared_ptr<Material>& material) const {
+    ASSERT_EQ(renderer->materials.size(), 3u);
+    for (const auto& slot : renderer->materials) EXPECT_EQ(slot, material);
+  }
+
+  std::shared_ptr<Material> original = Material::Make(engine::Vec4(1.0f));
+  std::shared_ptr<Material> story = Material::Make(engine::Vec4(1.0f, 0.8f, 0.5f, 1.0f));
+  std::shared_ptr<Material> free = Material::Make(engine::Vec4(0.5f, 0.7f, 1.0f, 1.0f));
+  engine::MeshRenderer* renderer = nullptr;
+  MapSkin* skin = nullptr;
+};
+
+TEST_F(MapSkinTest, TheStoryAndLevelModesStartInTheFirstLookInEverySlot) {
+  Calculator::isStoryMode = true;
+  MakeSurface();
+  ExpectEverySlot(story);
+}
+
+TEST_F(MapSkinTest, TheFreeModesStartInTheSecondLookAndAModeSwitchReloadsIt) {
+  MakeSurface();
+  ExpectEverySlot(free);
+  skin->LoadSkin(0);  // what a switch to story mode asks of the skins
+  ExpectEverySlot(story);
+  skin->LoadSkin(1);
+  ExpectEverySlot(free);
+}
+
+TEST_F(MapSkinTest, ASkinOutsideTheListIsRefusedAndChangesNothing) {
+  MakeSurface();
+  EXPECT_THROW(skin->LoadSkin(2), std::out_of_range);
+  EXPECT_THROW(skin->LoadSkin(-1), std::out_of_range);
+  ExpectEverySlot(free);
+}
+
+}  // namespace
