@@ -1,23 +1,28 @@
 #pragma once
-// The quest controller. Its component part (the calculator screen, the book count) is still to
-// come, as a Pelk::ManagerSingleton<Calculator>; what lives here now are the process-wide mode
-// flags, which the map skins read, and its saved level progress, Calculator::Data, which the
-// player, the inventory and the screens read.
+// The quest controller: the calculator screen with its three questions per book, the book count
+// of the current game, the countdown of the timer mode, victory, the revive and out-of-time
+// offers, and the reset on a mode choice or a give-up. It persists across scene loads with the
+// interface it drives; the mode flags and the saved level progress live here too.
 
 #include <cstdint>
 #include <iterator>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/animation/Animator.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/core/ManagerSingleton.h"
 #include "framework/persistence/Serializable.h"
+#include "game/gameplay/Answer.h"
+#include "game/gameplay/Quest.h"
 
-class Calculator {
+class Calculator : public Pelk::ManagerSingleton<Calculator> {
  public:
-  // The mode flags, set by the mode choice; never saved.
-  static inline bool isUseTimer = false;   // a countdown for every question
-  static inline bool isStoryMode = false;  // story or level mode: the warm look, victory by books
-  static inline bool isLevel = false;      // level mode: the saved progress advances
-  static inline std::int32_t adCount = 0;  // gives-up since the last ad of a catch or a time-out
-
   // Level mode's progress, kept in "(Calculator+Data).ea" across runs.
   class Data : public Pelk::Serializable<Data> {
    public:
@@ -32,4 +37,71 @@ class Calculator {
 
     PELK_RECORD_FIELDS(Data, level, book, lastSafeZone)
   };
+
+  // The mode flags, set by the mode choice; never saved.
+  static inline bool isUseTimer = false;   // a countdown for every question
+  static inline bool isStoryMode = false;  // story or level mode: the warm look, victory by books
+  static inline bool isLevel = false;      // level mode: the saved progress advances
+  static inline std::int32_t adCount = 0;  // gives-up since the last ad of a catch or a time-out
+
+  float time = 30.0f;       // seconds for one question
+  int maxAnswerLength = 5;  // a leading minus counts
+  engine::Ref<engine::Text> questDisplayText;
+  engine::Ref<engine::Text> bookText;
+  engine::Ref<engine::Text> levelText;
+  engine::Ref<engine::Text> userAnswerText;
+  engine::Ref<engine::Text> timeCounter;
+  engine::Ref<engine::SceneObject> root;  // the calculator screen
+  engine::Ref<engine::SceneObject> revive;
+  engine::Ref<engine::SceneObject> outOfTime;
+  engine::Ref<engine::SceneObject> timerGroup;
+  engine::Ref<engine::SceneObject> victory;
+  engine::Ref<engine::Animator> animator;  // the calculator figure; trigger "Talk"
+  engine::Ref<engine::Button> actionBtn;
+  std::vector<engine::Ref<Answer>> checkMarks;  // exactly three
+  std::vector<Quest> quests;                    // the question bank
+
+  int safeZone = 0;  // the spawn point of a revive and, outside level mode, of the start
+
+  int targetBook() const;
+  int currentBook() const { return _currentBook; }
+  void currentBook(int value);
+  const std::optional<std::string>& answer() const { return _answer; }
+  void answer(std::string value);
+  bool IsDoingQuest() const;
+
+  void OpenQuest();
+  void SendNumber(int num);
+  void SendSubstractCommand();
+  void SendClearCommand();
+  void SubmitAnswer();
+  void PlayAnimation();
+  void CheckVictory();
+  void Victory();
+  void ShowAdsOrRevive();
+  void Revive();
+  void NoRevive();
+  void ReviveOutOfTime();
+  void NoReviveOutOfTime();
+  void WarpToSafeZone();
+  void Reload();
+
+ protected:
+  void OnStart() override;
+  void OnUpdate() override;
+
+ private:
+  float currentTime() const { return _currentTime; }
+  void currentTime(float value);
+  void LoadQuest();
+  void RandomQuest();
+  void HideBlood();
+
+  float lastTime = 100.0f;
+  float _currentTime = 0.0f;
+  int numQuest = 0;
+  int _currentBook = 0;
+  std::optional<std::string> _answer;  // empty until the first question is loaded
+  Quest currentQuest;
+  bool isCompleted = false;
 };

@@ -1,0 +1,31 @@
+#pragma once
+// The pursuer: patrols around the book points on the navigation mesh, opens the doors near her,
+// chases the player within 15 units and catches him on contact.
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/navigation/NavAgent.h"
+
+class Grandma : public engine::Component {
+ public:
+  engine::Vec3 destination{0.0f};              // the current goal; zero: none
+  engine::Ref<engine::NavAgent> navMeshAgent;  // looked up at start
+  std::vector<engine::Vec3> targetPoints;      // patrol points, built at start
+  int standFrame = 0;
+  engine::Vec3 lastPos{0.0f};
+  static inline bool isOver = false;  // the player is caught
+
+ protected:
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnLateUpdate() override;
+  void OnContactBegin(const engine::Contact& contact) override;
+
+ private:
+  void GetRandomDestination();
+  void Attack();
+  void SelfOpenDoor();
+};

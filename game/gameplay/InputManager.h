@@ -1,0 +1,46 @@
+#pragma once
+// Moves the player's body from the joystick "Player" and turns the look rig from finger drags
+// over the free part of the screen (a controller's right stick looks the same way).
+
+#include <optional>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/platform/Input.h"
+
+class InputManager : public engine::Component {
+ public:
+  static constexpr std::string_view AXIS = "Player";
+
+  float runSpeedMult = 1.5f;
+  engine::Ref<engine::SceneObject> rotator;  // the look rig carrying the camera
+  float moveSpeed = 5.0f;
+  float sensitivityX = 0.0f;  // yaw degrees per pixel; the scene sets it
+  float sensitivityY = 0.6f;  // pitch degrees per pixel
+  float maxYAngle = 80.0f;
+  engine::Vec2 currentRotation{0.0f};  // target look angles: x yaw, y pitch
+  float rotateDampen = 0.1f;
+  std::optional<engine::Touch> rotateJob;  // the look finger
+  engine::Vec3 moveDir{0.0f};
+  engine::Vec3 lastMousePos{0.0f};  // the last look delta; zero when there is no previous sample
+
+  bool IsMoving() const;
+  engine::RigidBody& Body();
+
+  void Move();
+  void TouchControl();
+  // One look sample: the finger's movement in pixels since the last frame.
+  void OnPointerDown(engine::Vec3 delta);
+  void OnPointerUp();
+
+ protected:
+  void OnStart() override;
+  void OnUpdate() override;
+
+ private:
+  engine::Ref<engine::RigidBody> _Body;
+};
