@@ -39,6 +39,8 @@ class RenderServer final : public Server {
   const Screenshot& lastFrame() const { return lastFrame_; }
   // Draw calls of the last frame.
   int drawCalls() const { return drawCalls_; }
+  // Whether the screenshot asked for in the options was written at shutdown.
+  bool screenshotWritten() const { return screenshotWritten_; }
 
   // Waits until the GL has drawn everything asked of it (a software renderer works behind).
   void Finish();
@@ -77,6 +79,7 @@ class RenderServer final : public Server {
   std::vector<Overlay*> overlays_;
   std::vector<DrawItem> items_;
   Screenshot lastFrame_;
+  bool screenshotWritten_ = false;
   int drawCalls_ = 0;
 };
 
