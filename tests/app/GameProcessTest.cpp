@@ -61,7 +61,7 @@ TEST_F(GameProcess, HangupInterruptAndTerminateEachSaveAsAQuitDoes) {
     PlantAudioRecord(R"({"enableSound":true,"enableMusic":false})");
     auto game = StartRunning();
     game->Signal(signal);
-    EXPECT_TRUE(ChildProcess::ExitedWith(game->Wait(), 0)) << game->errors();
+    EXPECT_TRUE(ChildProcess::ExitedWith(game->Wait(30s), 0)) << game->errors();
     EXPECT_EQ(Pelk::File::ReadJson((data() / kAudioRecord).string()), R"({"enableMusic":false,"enableSound":true})");
   }
 }
@@ -77,7 +77,7 @@ TEST_F(GameProcess, ASecondGameOnTheSameDataFolderSaysSoAndExitsWithOneWhileRead
   EXPECT_EQ(reader->output(), std::string(kAudioRecord) + R"( {"enableMusic":true,"enableSound":true})" + "\n") << reader->errors();
 
   first->Signal(SIGTERM);
-  EXPECT_TRUE(ChildProcess::ExitedWith(first->Wait(), 0));
+  EXPECT_TRUE(ChildProcess::ExitedWith(first->Wait(30s), 0));
   auto next = Start("next", {"--frames", "5"});
   EXPECT_TRUE(ChildProcess::ExitedWith(next->Wait(), 0)) << next->errors();
 }

@@ -57,10 +57,19 @@ class ChildProcess {
   }
   void Signal(int signal) const { ::kill(pid_, signal); }
 
-  // Waits for the program to end and returns its wait status.
-  int Wait() {
+  // Waits for the program to end and returns its wait status; one that is still running after
+  // `timeout` is killed, so a hung program fails the test instead of stalling it.
+  int Wait(std::chrono::milliseconds timeout = std::chrono::seconds(120)) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
     int status = 0;
-    ::waitpid(pid_, &status, 0);
+    while (::waitpid(pid_, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > end) {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, &status, 0);
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     pid_ = -1;
     return status;
   }
