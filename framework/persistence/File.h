@@ -39,9 +39,10 @@ concept Record = std::derived_from<T, ISerializable> && std::default_initializab
 class File {
  public:
   // The record read from its file, or with its defaults, which are written to a new file when
-  // there is none or the old one is damaged (and kept in memory only when it cannot be read). The first open of a path
-  // subscribes the record to be saved at quit, and also on pause when saveEvent is OnPause; a later open of the same
-  // path returns a separate record that is not saved.
+  // there is none or the old one is damaged, and kept in memory only when it cannot be read.
+  // The first open of a path subscribes the record to be saved at quit, and also on pause when
+  // saveEvent is OnPause; a later open of the same path returns a separate record that is not
+  // saved.
   template <Record T>
   static std::shared_ptr<T> Open(std::string_view fileName);
 

@@ -36,6 +36,15 @@ class SaveKill : public testsupport::RecordStoreFixture {
     ASSERT_TRUE(WIFSIGNALED(saver.process->Wait())) << "the saver ended on its own";
   }
 
+  // The saves a saver finishes in `run` on this machine (a loaded one, or a sanitizer build, is
+  // slower).
+  int SavesIn(std::chrono::microseconds run) {
+    Saver saver = StartSaver("timing");
+    std::this_thread::sleep_for(run);
+    Kill(saver);
+    return Reopen() - saver.startedAt;
+  }
+
   // The level the store reads back now; fails the test on a damaged file.
   int Reopen() {
     testsupport::ForgetRecords();
@@ -49,14 +58,18 @@ class SaveKill : public testsupport::RecordStoreFixture {
 };
 
 TEST_F(SaveKill, EveryReopenFindsTheOldOrTheNewContent) {
-  // A round proves the new content whole only when a save finished before the kill, which a
-  // loaded machine may not allow: rounds go on until enough of them did.
+  // A round proves the new content whole only when a save finished before the kill. Kills land
+  // anywhere in the first few saves, and rounds go on until enough of them came after a save.
   constexpr int kSavedRoundsNeeded = 150;
-  constexpr int kMostRounds = 3000;
+  constexpr int kMostRounds = 1500;
+  constexpr std::chrono::microseconds kTimingRun = 300ms;
+  const int saves = SavesIn(kTimingRun);
+  ASSERT_GT(saves, 0) << "no save finished in " << kTimingRun.count() << " us";
+  const std::chrono::microseconds saveTime = kTimingRun / saves;
   std::mt19937 random(20240611);
-  std::uniform_int_distribution<int> delay(0, 4000);  // microseconds: a save takes one or two
+  std::uniform_int_distribution<long> delay(0, 4 * saveTime.count());
   int savedRounds = 0;
-  int lastSeen = 0;
+  int lastSeen = Reopen();
   for (int round = 0; round < kMostRounds && savedRounds < kSavedRoundsNeeded; ++round) {
     Saver saver = StartSaver();
     ASSERT_EQ(saver.startedAt, lastSeen) << "round " << round;
