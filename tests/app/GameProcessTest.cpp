@@ -74,7 +74,8 @@ TEST_F(GameProcess, ASecondGameOnTheSameDataFolderSaysSoAndExitsWithOneWhileRead
 
   auto reader = Start("reader", {"--print-records"});
   EXPECT_TRUE(ChildProcess::ExitedWith(reader->Wait(), 0)) << reader->errors();
-  EXPECT_EQ(reader->output(), std::string(kAudioRecord) + R"( {"enableMusic":true,"enableSound":true})" + "\n") << reader->errors();
+  EXPECT_EQ(reader->output(), std::string(kAudioRecord) + R"( {"enableMusic":true,"enableSound":true})" + "\n")
+      << reader->errors();
 
   first->Signal(SIGTERM);
   EXPECT_TRUE(ChildProcess::ExitedWith(first->Wait(30s), 0));
