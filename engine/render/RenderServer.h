@@ -41,6 +41,8 @@ class RenderServer final : public Server {
   int drawCalls() const { return drawCalls_; }
   // Culling beyond the frustum; nullptr (the default) for none. Not owned.
   void SetVisibilityFilter(VisibilityFilter* filter) { visibility_ = filter; }
+  // Whether the screenshot asked for in the options was written at shutdown.
+  bool screenshotWritten() const { return screenshotWritten_; }
 
   // Waits until the GL has drawn everything asked of it (a software renderer works behind).
   void Finish();
@@ -77,6 +79,7 @@ class RenderServer final : public Server {
   std::vector<Overlay*> overlays_;
   std::vector<DrawItem> items_;
   Screenshot lastFrame_;
+  bool screenshotWritten_ = false;
   int drawCalls_ = 0;
 };
 
