@@ -12,6 +12,14 @@ if(DARKSUMS_SANITIZE)
   target_compile_options(darksums_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                     -fno-sanitize-recover=undefined)
   target_link_options(darksums_options INTERFACE -fsanitize=address,undefined)
+  # Mesa unloads its driver with the last GL context, and LeakSanitizer would then count what the
+  # driver's globals still hold as leaked, from a module it cannot name. Loaded with the program,
+  # the driver stays to the end.
+  find_file(DARKSUMS_MESA_DRIVER swrast_dri.so PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri /usr/lib/dri
+            NO_DEFAULT_PATH)
+  if(DARKSUMS_MESA_DRIVER)
+    target_link_options(darksums_options INTERFACE "LINKER:--push-state,--no-as-needed,${DARKSUMS_MESA_DRIVER},--pop-state")
+  endif()
 endif()
 if(DARKSUMS_FUZZ)
   # Coverage for libFuzzer and the sanitizers in every library the fuzz target links.
@@ -37,4 +45,24 @@ function(darksums_layer name)
   endif()
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC darksums_options)
+endfunction()
+
+# darksums_guard_library(OWNERS target... HEADERS header...): a library whose headers also sit in
+# the system's include folder, where linking it privately cannot hide them. For every target but
+# its owners, a header of the same name stands in front of each and stops the compile.
+function(darksums_guard_library)
+  cmake_parse_arguments(PARSE_ARGV 0 guard "" "" "OWNERS;HEADERS")
+  list(JOIN guard_OWNERS "_" folder)
+  set(folder ${CMAKE_BINARY_DIR}/library-guards/${folder})
+  list(JOIN guard_OWNERS " or " owners)
+  foreach(header IN LISTS guard_HEADERS)
+    file(CONFIGURE OUTPUT ${folder}/${header}
+         CONTENT "#error \"<${header}> belongs to ${owners}: use its interface\"\n")
+  endforeach()
+  set(owned)
+  foreach(owner IN LISTS guard_OWNERS)
+    list(APPEND owned "$<STREQUAL:$<TARGET_PROPERTY:NAME>,${owner}>")
+  endforeach()
+  list(JOIN owned "," owned)
+  target_include_directories(darksums_options INTERFACE "$<$<NOT:$<OR:${owned}>>:${folder}>")
 endfunction()
