@@ -1,6 +1,8 @@
 # Compiler settings shared by every target of the project.
 add_library(darksums_options INTERFACE)
-target_compile_options(darksums_options INTERFACE -Wall -Wextra)
+# Designated initializers leave out the fields that keep their defaults (an optional field of
+# SceneDefinition), which -Wextra would report.
+target_compile_options(darksums_options INTERFACE -Wall -Wextra -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 reports false array-bounds errors inside nlohmann-json's diagnostic mode at -O2.
   target_compile_options(darksums_options INTERFACE -Wno-array-bounds)
@@ -12,14 +14,28 @@ if(DARKSUMS_SANITIZE)
   target_compile_options(darksums_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                     -fno-sanitize-recover=undefined)
   target_link_options(darksums_options INTERFACE -fsanitize=address,undefined)
-  # Mesa unloads its driver with the last GL context, and LeakSanitizer would then count what the
-  # driver's globals still hold as leaked, from a module it cannot name. Loaded with the program,
-  # the driver stays to the end.
+endif()
+
+# DARKSUMS_TEST_LAUNCHER: what every test program and test of the real program runs under. In the
+# sanitizer build it gives LeakSanitizer the suppressions of tests/lsan.supp, and it preloads
+# Mesa's driver: Mesa unloads it with the last GL context, and LeakSanitizer would then count what
+# the driver's globals still hold as leaked, from a module it cannot name.
+set(DARKSUMS_TEST_LAUNCHER)
+if(DARKSUMS_SANITIZE)
+  set(preload)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so OUTPUT_VARIABLE asan_runtime
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(IS_ABSOLUTE "${asan_runtime}" AND EXISTS "${asan_runtime}")
+    list(APPEND preload ${asan_runtime})  # a shared sanitizer runtime must come first
+  endif()
   find_file(DARKSUMS_MESA_DRIVER swrast_dri.so PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri /usr/lib/dri
             NO_DEFAULT_PATH)
   if(DARKSUMS_MESA_DRIVER)
-    target_link_options(darksums_options INTERFACE "LINKER:--push-state,--no-as-needed,${DARKSUMS_MESA_DRIVER},--pop-state")
+    list(APPEND preload ${DARKSUMS_MESA_DRIVER})
   endif()
+  list(JOIN preload ":" preload)
+  set(DARKSUMS_TEST_LAUNCHER ${CMAKE_COMMAND} -E env
+      "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0" "LD_PRELOAD=${preload}")
 endif()
 if(DARKSUMS_FUZZ)
   # Coverage for libFuzzer and the sanitizers in every library the fuzz target links.

@@ -3,7 +3,6 @@
 #include "app/scenes/Managers.h"
 #include "engine/core/Objects.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/ui/UIBuilder.h"
 #include "game/screens/DynamicTitle.h"
 #include "game/screens/Loader.h"
@@ -19,7 +18,6 @@ const Vec4 kPaper{0.86f, 0.82f, 0.72f, 1.0f};
 const Vec4 kEmber{0.78f, 0.36f, 0.16f, 1.0f};
 
 void Build() {
-  engine::RenderSettings::Reset();
   engine::SceneObject& eye = engine::CreateObject("Main Camera");
   eye.tag = "MainCamera";
   eye.AddComponent<engine::Camera>().backgroundColor = Vec4(0.015f, 0.012f, 0.012f, 1.0f);

@@ -25,9 +25,16 @@ struct RaycastHit {
 
 class Physics {
  public:
+  // Per-scene settings: a scene sets them when it is built, and the physics server puts them back
+  // to these defaults at every scene switch.
   // What queries that say QueryTriggers::UseGlobal do with triggers.
   static inline bool queriesSeeTriggers = true;
   static inline Vec3 gravity{0.0f, -9.81f, 0.0f};
+
+  static void ResetSettings() {
+    queriesSeeTriggers = true;
+    gravity = Vec3(0.0f, -9.81f, 0.0f);
+  }
 
   static constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
 

@@ -141,6 +141,8 @@ void RenderServer::Present() {
 
 void RenderServer::Finish() { glFinish(); }
 
+void RenderServer::ResetSceneSettings() { RenderSettings::Reset(); }
+
 void RenderServer::Shutdown() {
   if (!options_.screenshot.empty()) lastFrame_.SavePng(options_.screenshot);
 }

@@ -34,7 +34,7 @@ class Quitter : public engine::Component {
 class BakeWatcher : public engine::Server {
  public:
   std::vector<int> wokenAtBake;
-  void SceneBuilt() override { wokenAtBake.push_back(Marker::woken); }
+  void SceneBuilt(const std::shared_ptr<const engine::LevelData>&) override { wokenAtBake.push_back(Marker::woken); }
 };
 
 class SceneTest : public testsupport::EngineFixture {
