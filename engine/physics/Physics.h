@@ -26,9 +26,8 @@ struct RaycastHit {
 class Physics {
  public:
   // Per-scene settings: a scene sets them when it is built, and the physics server puts them back
-  // to these defaults at every scene switch.
-  // What queries that say QueryTriggers::UseGlobal do with triggers.
-  static inline bool queriesSeeTriggers = true;
+  // to these defaults (ResetSettings) at every scene switch.
+  static inline bool queriesSeeTriggers = true;  // for queries that say QueryTriggers::UseGlobal
   static inline Vec3 gravity{0.0f, -9.81f, 0.0f};
 
   static void ResetSettings() {
