@@ -29,7 +29,9 @@ float SceneLoad::progress() const {
   return prepared_ ? 0.9f : 0.0f;
 }
 
-SceneLoader::~SceneLoader() {
+SceneLoader::~SceneLoader() { WaitForWorker(); }
+
+void SceneLoader::WaitForWorker() {
   if (background_ && background_->worker_.joinable()) background_->worker_.join();
 }
 

@@ -72,6 +72,9 @@ class SceneLoader {
   void ServePending();
   // Builds a scene at once (the start-up scene, tests).
   void SwitchTo(int buildIndex);
+  // Waits until a background load's worker is done: the engine does before its servers go, since
+  // the worker prepares with them.
+  void WaitForWorker();
 
   int activeIndex() const { return activeIndex_; }
   const std::string& activeName() const { return activeName_; }
