@@ -16,7 +16,7 @@ if(DARKSUMS_SANITIZE)
   target_link_options(darksums_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# DARKSUMS_TEST_LAUNCHER: what every test program and test of the real program runs under. In the
+# DARKSUMS_TEST_LAUNCHER: what the test programs and the real program run under in tests. In the
 # sanitizer build it gives LeakSanitizer the suppressions of tests/lsan.supp, and it preloads
 # Mesa's driver: Mesa unloads it with the last GL context, and LeakSanitizer would then count what
 # the driver's globals still hold as leaked, from a module it cannot name.
