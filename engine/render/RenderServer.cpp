@@ -170,6 +170,8 @@ void RenderServer::Present() {
 
 void RenderServer::Finish() { glFinish(); }
 
+void RenderServer::ResetSceneSettings() { RenderSettings::Reset(); }
+
 void RenderServer::Shutdown() {
   if (!options_.screenshot.empty()) screenshotWritten_ = lastFrame_.SavePng(options_.screenshot);
 }

@@ -47,6 +47,7 @@ class RenderServer final : public Server {
   // Waits until the GL has drawn everything asked of it (a software renderer works behind).
   void Finish();
 
+  void ResetSceneSettings() override;
   void Present() override;
   void Shutdown() override;
 
