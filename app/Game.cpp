@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/QuitSignals.h"
 #include "app/scenes/GameScene.h"
 #include "app/scenes/StartupScene.h"
 #include "engine/animation/AnimationServer.h"
@@ -47,6 +48,7 @@ std::unique_ptr<engine::Engine> MakeGame(const CommandLine& options) {
   window.width = options.windowWidth;
   window.height = options.windowHeight;
   window.headless = options.headless;
+  game->AddServer<QuitOnSignal>();
   auto& platform = game->AddServer<engine::PlatformServer>(window);
   auto& render = game->AddServer<engine::RenderServer>(platform.window(), engine::RenderOptions{options.screenshot});
   game->AddServer<engine::UIServer>(&render);

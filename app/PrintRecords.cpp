@@ -25,7 +25,7 @@ std::vector<std::filesystem::path> RecordFiles(const std::filesystem::path& fold
 
 std::string Describe(const std::filesystem::path& file) {
   try {
-    return engine::Json::parse(Pelk::File::ReadJson(file.string()))
+    return engine::Assets::ParseJson(Pelk::File::ReadJson(file.string()))
         .dump(-1, ' ', false, engine::Json::error_handler_t::replace);
   } catch (const std::exception& e) {
     return std::string("unreadable: ") + e.what();

@@ -1,14 +1,17 @@
-#include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "app/CommandLine.h"
+#include "app/DataFolderLock.h"
 #include "app/Game.h"
 #include "app/PrintRecords.h"
+#include "app/QuitSignals.h"
 #include "app/scenes/house/HouseLayout.h"
 #include "engine/audio/AudioServer.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Window.h"
+#include "engine/render/RenderServer.h"
 
 int main(int argc, char** argv) {
   const app::ParseResult parsed = app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -25,9 +28,14 @@ int main(int argc, char** argv) {
     std::cerr << "darksums: cannot write the log file " << options.logFile << "\n";
     return 2;
   }
-  if (options.printRecords) {
-    if (!options.dataDir.empty()) engine::App::dataFolder(options.dataDir);
-    return app::PrintRecords(engine::App::dataFolderLocation(), std::cout, std::cerr);
+  if (!options.dataDir.empty()) engine::App::dataFolder(options.dataDir);
+  if (options.printRecords) return app::PrintRecords(engine::App::dataFolderLocation(), std::cout, std::cerr);
+
+  app::CatchQuitSignals();
+  const std::optional<app::DataFolderLock> lock = app::DataFolderLock::Take(engine::App::dataFolder());
+  if (!lock) {
+    std::cerr << "darksums: another game is using the data folder " << engine::App::dataFolder().string() << "\n";
+    return 1;
   }
 
   // A bad house plan is told once, before any window opens.
@@ -50,7 +58,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   game->Run(options.frames);
+  const bool screenshotMissing =
+      !options.screenshot.empty() && !game->GetServer<engine::RenderServer>()->screenshotWritten();
   game.reset();
-  if (!options.screenshot.empty() && !std::filesystem::exists(options.screenshot)) return 1;
-  return 0;
+  return screenshotMissing ? 1 : 0;
 }

@@ -4,6 +4,7 @@
 
 #include "app/Game.h"
 #include "app/scenes/RoomLook.h"
+#include "app/scenes/house/HouseNavigation.h"
 #include "engine/core/Objects.h"
 #include "engine/navigation/NavigationServer.h"
 #include "engine/render/RenderServer.h"
@@ -62,8 +63,8 @@ void BM_HouseFrame(benchmark::State& state) {
 BENCHMARK(BM_HouseFrame)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Building the game scene again, as every mode choice and give-up does: the old house goes, the
-// new one is built from the model made once, its colliders and objects wake. Until the bake moves
-// to the loader's worker this includes the navigation bake (BM_HouseBake).
+// new one is built from the model made once, its colliders and objects wake. The navigation mesh
+// baked on the loader's worker is reused.
 void BM_SceneReload(benchmark::State& state) {
   engine::Engine& game = Game();
   for (auto _ : state) game.scenes().SwitchTo(1);
@@ -71,12 +72,13 @@ void BM_SceneReload(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneReload)->Unit(benchmark::kMillisecond);
 
-// The navigation bake of the house, from its navigation-static colliders.
+// The navigation bake of the house from its plan, as the loader's worker does it once per
+// process (a level of its own each time, so the server's cache never answers).
 void BM_HouseBake(benchmark::State& state) {
   Game();
   engine::NavigationServer& navigation = *engine::NavigationServer::current();
-  for (auto _ : state)
-    if (!navigation.Bake()) state.SkipWithError("nothing baked");
+  const auto layout = app::scenes::HouseLayout::Shipped();
+  for (auto _ : state) navigation.PrepareScene(std::make_shared<const app::scenes::HouseNavLevel>(layout));
 }
 BENCHMARK(BM_HouseBake)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,8 @@
 # Compiler settings shared by every target of the project.
 add_library(darksums_options INTERFACE)
-target_compile_options(darksums_options INTERFACE -Wall -Wextra)
+# Designated initializers leave out the fields that keep their defaults (an optional field of
+# SceneDefinition), which -Wextra would report.
+target_compile_options(darksums_options INTERFACE -Wall -Wextra -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 reports false array-bounds errors inside nlohmann-json's diagnostic mode at -O2.
   target_compile_options(darksums_options INTERFACE -Wno-array-bounds)
@@ -12,6 +14,28 @@ if(DARKSUMS_SANITIZE)
   target_compile_options(darksums_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                     -fno-sanitize-recover=undefined)
   target_link_options(darksums_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# DARKSUMS_TEST_LAUNCHER: what the test programs and the real program run under in tests. In the
+# sanitizer build it gives LeakSanitizer the suppressions of tests/lsan.supp, and it preloads
+# Mesa's driver: Mesa unloads it with the last GL context, and LeakSanitizer would then count what
+# the driver's globals still hold as leaked, from a module it cannot name.
+set(DARKSUMS_TEST_LAUNCHER)
+if(DARKSUMS_SANITIZE)
+  set(preload)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so OUTPUT_VARIABLE asan_runtime
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(IS_ABSOLUTE "${asan_runtime}" AND EXISTS "${asan_runtime}")
+    list(APPEND preload ${asan_runtime})  # a shared sanitizer runtime must come first
+  endif()
+  find_file(DARKSUMS_MESA_DRIVER swrast_dri.so PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri /usr/lib/dri
+            NO_DEFAULT_PATH)
+  if(DARKSUMS_MESA_DRIVER)
+    list(APPEND preload ${DARKSUMS_MESA_DRIVER})
+  endif()
+  list(JOIN preload ":" preload)
+  set(DARKSUMS_TEST_LAUNCHER ${CMAKE_COMMAND} -E env
+      "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0" "LD_PRELOAD=${preload}")
 endif()
 if(DARKSUMS_FUZZ)
   # Coverage for libFuzzer and the sanitizers in every library the fuzz target links.
@@ -37,4 +61,24 @@ function(darksums_layer name)
   endif()
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC darksums_options)
+endfunction()
+
+# darksums_guard_library(OWNERS target... HEADERS header...): a library whose headers also sit in
+# the system's include folder, where linking it privately cannot hide them. For every target but
+# its owners, a header of the same name stands in front of each and stops the compile.
+function(darksums_guard_library)
+  cmake_parse_arguments(PARSE_ARGV 0 guard "" "" "OWNERS;HEADERS")
+  list(JOIN guard_OWNERS "_" folder)
+  set(folder ${CMAKE_BINARY_DIR}/library-guards/${folder})
+  list(JOIN guard_OWNERS " or " owners)
+  foreach(header IN LISTS guard_HEADERS)
+    file(CONFIGURE OUTPUT ${folder}/${header}
+         CONTENT "#error \"<${header}> belongs to ${owners}: use its interface\"\n")
+  endforeach()
+  set(owned)
+  foreach(owner IN LISTS guard_OWNERS)
+    list(APPEND owned "$<STREQUAL:$<TARGET_PROPERTY:NAME>,${owner}>")
+  endforeach()
+  list(JOIN owned "," owned)
+  target_include_directories(darksums_options INTERFACE "$<$<NOT:$<OR:${owned}>>:${folder}>")
 endfunction()

@@ -4,6 +4,7 @@
 #include "app/scenes/RoomLook.h"
 #include "app/scenes/house/HouseBuilder.h"
 #include "app/scenes/house/HouseModel.h"
+#include "app/scenes/house/HouseNavigation.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
@@ -102,6 +103,8 @@ void Build() {
 
 }  // namespace
 
-engine::SceneDefinition GameScene() { return {.name = "Game", .buildIndex = 1, .prepare = Prepare, .build = Build}; }
+engine::SceneDefinition GameScene() {
+  return {.name = "Game", .buildIndex = 1, .prepare = Prepare, .level = HouseNavLevel::Shipped(), .build = Build};
+}
 
 }  // namespace app::scenes

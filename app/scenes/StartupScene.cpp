@@ -5,7 +5,6 @@
 #include "app/scenes/Services.h"
 #include "engine/core/Objects.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/ui/UIBuilder.h"
 #include "game/screens/DynamicTitle.h"
 #include "game/screens/Loader.h"
@@ -18,7 +17,6 @@ using engine::Vec2;
 using engine::Vec4;
 
 void Build() {
-  engine::RenderSettings::Reset();
   engine::SceneObject& eye = engine::CreateObject("Main Camera");
   eye.tag = "MainCamera";
   eye.AddComponent<engine::Camera>().backgroundColor = Vec4(0.015f, 0.012f, 0.012f, 1.0f);

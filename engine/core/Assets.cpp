@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -37,6 +38,20 @@ std::filesystem::path Assets::SettingsPath(std::string_view name) {
   return folder() / "resources" / (std::string(name) + ".json");
 }
 
+Json Assets::ParseJson(std::string_view text) {
+  const Json::parser_callback_t limitDepth = [](int depth, Json::parse_event_t event, Json&) {
+    const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+    if (opens && depth >= kMaxJsonDepth)
+      throw std::invalid_argument("the JSON nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+    return true;
+  };
+  try {
+    return Json::parse(text, limitDepth);
+  } catch (const Json::exception& e) {
+    throw std::invalid_argument(Log::Printable(e.what()));
+  }
+}
+
 std::optional<Json> Assets::ReadSettings(std::string_view name) {
   const std::filesystem::path path = SettingsPath(name);
   std::ifstream file(path);
@@ -44,7 +59,7 @@ std::optional<Json> Assets::ReadSettings(std::string_view name) {
   std::stringstream text;
   text << file.rdbuf();
   try {
-    return Json::parse(text.str());
+    return ParseJson(text.str());
   } catch (const std::exception& e) {
     Log::Error(path.string() + ": " + e.what());
     return std::nullopt;

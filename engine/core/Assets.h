@@ -40,6 +40,13 @@ class Assets {
   static void folder(std::filesystem::path path);
   static std::filesystem::path SettingsPath(std::string_view name);
 
+  // Arrays and objects in JSON from outside the process nest at most this deep.
+  static constexpr int kMaxJsonDepth = 64;
+  // JSON text from outside the process (a settings file, a record). Throws std::invalid_argument
+  // when it is not JSON or nests deeper than kMaxJsonDepth, which would run the stack out; what
+  // the message quotes of the text is made printable.
+  static Json ParseJson(std::string_view text);
+
   // The settings asset NAME, or nullptr when its file is missing. A file that is not valid JSON,
   // a field of the wrong type or a value the class refuses gives one error line naming the file
   // and the field, and no asset.

@@ -21,6 +21,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 }
 
 Engine::~Engine() {
+  scenes_.WaitForWorker();
   world_.Clear();
   // Last added, first gone: a server may lean on one added before it (the renderer on the window).
   while (!servers_.empty()) servers_.pop_back();

@@ -22,6 +22,9 @@ class Log {
   static void Warning(std::string_view text);
   static void Error(std::string_view text);
   static void Write(LogLevel level, std::string_view text);
+  // Text from outside the process as a log line may quote it: each byte that is not part of a
+  // printable UTF-8 character (controls, broken sequences) becomes \xHH.
+  static std::string Printable(std::string_view text);
 
   // Also appends every line to `path`; an empty path stops that. Returns false if it can't be opened.
   static bool ToFile(const std::filesystem::path& path);

@@ -6,13 +6,32 @@
 #include "engine/core/World.h"
 
 namespace engine {
+namespace {
+
+// What can be done before a scene is built: its own preparation, then each server's from its
+// level data. On the worker thread of a background load, or on the main thread.
+void Prepare(const SceneDefinition& definition, const std::vector<Server*>& servers) {
+  const auto attempt = [&](const std::function<void()>& step) {
+    try {
+      step();
+    } catch (const std::exception& e) {
+      Log::Error("preparing scene '" + definition.name + "' failed: " + e.what());
+    }
+  };
+  if (definition.prepare) attempt(definition.prepare);
+  for (Server* server : servers) attempt([&] { server->PrepareScene(definition.level); });
+}
+
+}  // namespace
 
 float SceneLoad::progress() const {
   if (done_) return 1.0f;
   return prepared_ ? 0.9f : 0.0f;
 }
 
-SceneLoader::~SceneLoader() {
+SceneLoader::~SceneLoader() { WaitForWorker(); }
+
+void SceneLoader::WaitForWorker() {
   if (background_ && background_->worker_.joinable()) background_->worker_.join();
 }
 
@@ -59,14 +78,9 @@ std::shared_ptr<SceneLoad> SceneLoader::LoadInBackground(int buildIndex) {
     return background_;
   }
   auto load = std::make_shared<SceneLoad>();
-  load->buildIndex_ = buildIndex;
-  auto prepare = definition->prepare;
-  load->worker_ = std::thread([prepare, raw = load.get()] {
-    try {
-      if (prepare) prepare();
-    } catch (const std::exception& e) {
-      Log::Error(std::string("preparing a scene failed: ") + e.what());
-    }
+  load->definition_ = *definition;
+  load->worker_ = std::thread([servers = servers(), raw = load.get()] {
+    Prepare(raw->definition_, servers);
     raw->prepared_ = true;
   });
   background_ = load;
@@ -86,7 +100,7 @@ void SceneLoader::ServePending() {
   if (background_ && (background_->prepared_ || waitForWorker) && background_->allowActivation_) {
     auto load = std::move(background_);
     load->worker_.join();
-    if (const SceneDefinition* definition = Find(load->buildIndex_)) Switch(*definition, true);
+    Switch(load->definition_, true);
     load->done_ = true;
   }
 }
@@ -103,19 +117,23 @@ void SceneLoader::Switch(const SceneDefinition& definition, bool prepared) {
   world_.FreeDestroyed();
   activeIndex_ = definition.buildIndex;
   activeName_ = definition.name;
-  try {
-    if (!prepared && definition.prepare) definition.prepare();
-  } catch (const std::exception& e) {
-    Log::Error("preparing scene '" + definition.name + "' failed: " + e.what());
-  }
+  for (auto& server : servers_) server->ResetSceneSettings();
+  if (!prepared) Prepare(definition, servers());
   world_.BeginConstruction();
   try {
     if (definition.build) definition.build();
   } catch (const std::exception& e) {
     Log::Error("building scene '" + definition.name + "' failed: " + e.what());
   }
-  for (auto& server : servers_) server->SceneBuilt();
+  for (auto& server : servers_) server->SceneBuilt(definition.level);
   world_.EndConstruction();
+}
+
+// The servers as they stand, for a worker that must not read the engine's list while it grows.
+std::vector<Server*> SceneLoader::servers() const {
+  std::vector<Server*> list;
+  for (const auto& server : servers_) list.push_back(server.get());
+  return list;
 }
 
 void Scenes::Register(SceneDefinition definition) { Engine::current().scenes().Register(std::move(definition)); }

@@ -1,7 +1,8 @@
 #pragma once
 // Scenes are functions that build objects, registered under a name and a build index. Loads are
-// served at the end of the frame: every object not kept across scenes is destroyed, the new scene
-// is built, its navigation baked by the servers, and its objects wake.
+// served at the end of the frame: every object not kept across scenes is destroyed, the servers
+// reset their per-scene settings, the new scene is built, the servers take what they prepared
+// from its level data (its navigation mesh), and its objects wake.
 
 #include <atomic>
 #include <functional>
@@ -14,12 +15,23 @@
 
 namespace engine {
 
+// What a scene gives the servers to prepare from before it is built, such as the walkable
+// geometry of its level (engine::NavLevel). Each server takes the kinds it knows. It is read on
+// the loader's worker thread, so it must not change once given. Give the same object to every
+// load of a scene: a server keeps what it made from the last one and does not make it again.
+class LevelData {
+ public:
+  virtual ~LevelData() = default;
+};
+
 struct SceneDefinition {
   std::string name;
   int buildIndex = 0;
-  // Work that may run off the main thread before the switch (loading data, baking from level
-  // data). Optional; a plain Load runs it on the main thread.
+  // Work that may run off the main thread before the switch (loading data, painting textures).
+  // Optional; a plain Load runs it on the main thread.
   std::function<void()> prepare;
+  // Prepared from by the servers after `prepare`, on the same thread. Optional.
+  std::shared_ptr<const LevelData> level;
   // Makes the scene's objects, on the main thread.
   std::function<void()> build;
 };
@@ -32,11 +44,11 @@ class SceneLoad {
   bool allowActivation() const { return allowActivation_; }
   void allowActivation(bool allow) { allowActivation_ = allow; }
   bool Waiting() const { return !done_; }
-  int buildIndex() const { return buildIndex_; }
+  int buildIndex() const { return definition_.buildIndex; }
 
  private:
   friend class SceneLoader;
-  int buildIndex_ = 0;
+  SceneDefinition definition_;  // as it was when the load began
   std::atomic<bool> prepared_ = false;
   std::atomic<bool> allowActivation_ = false;
   bool done_ = false;
@@ -60,6 +72,9 @@ class SceneLoader {
   void ServePending();
   // Builds a scene at once (the start-up scene, tests).
   void SwitchTo(int buildIndex);
+  // Waits until a background load's worker is done: the engine does before its servers go, since
+  // the worker prepares with them.
+  void WaitForWorker();
 
   int activeIndex() const { return activeIndex_; }
   const std::string& activeName() const { return activeName_; }
@@ -69,6 +84,7 @@ class SceneLoader {
 
  private:
   void Switch(const SceneDefinition& definition, bool prepared);
+  std::vector<Server*> servers() const;
 
   World& world_;
   std::vector<std::unique_ptr<Server>>& servers_;

@@ -3,7 +3,11 @@
 // takes part in the frame at fixed points. The engine calls the servers in the order they were
 // added, at each of these steps.
 
+#include <memory>
+
 namespace engine {
+
+class LevelData;
 
 class Server {
  public:
@@ -16,8 +20,16 @@ class Server {
   virtual void Animate() {}
   // Step 9: the 3D scene, then the UI, then this frame's audio.
   virtual void Present() {}
-  // After a scene's objects are built and before they wake (navigation bakes here).
-  virtual void SceneBuilt() {}
+  // At every scene switch, once the old scene is gone and before the new one is built: the
+  // server's per-scene settings go back to their defaults.
+  virtual void ResetSceneSettings() {}
+  // Before a scene is built: prepare what can be made from its level data (nullptr when it has
+  // none). In a background load this runs on the loader's worker thread while the frames go on,
+  // so it may touch nothing the main thread uses; a plain load runs it on the main thread.
+  virtual void PrepareScene(const std::shared_ptr<const LevelData>& /*level*/) {}
+  // After a scene's objects are built and before they wake, with the level data it was prepared
+  // from (navigation takes its mesh here).
+  virtual void SceneBuilt(const std::shared_ptr<const LevelData>& /*level*/) {}
   // Once, after the quit event has been delivered.
   virtual void Shutdown() {}
 };

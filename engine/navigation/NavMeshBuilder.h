@@ -2,21 +2,14 @@
 // Bakes a navigation mesh with Recast from level triangles. It works on its inputs alone, so it
 // may run on any thread. Included by engine/navigation sources only.
 
-#include <cstdint>
 #include <memory>
-#include <vector>
 
-#include "engine/core/Math.h"
+#include "engine/navigation/NavLevel.h"
 #include "engine/navigation/NavMeshSettings.h"
 
 namespace engine {
 
 class NavMeshData;
-
-struct NavGeometry {
-  std::vector<Vec3> triangles;      // three points each, wound so that they face outward
-  std::vector<std::uint8_t> areas;  // one per triangle: an area, or NavMesh::kNotWalkable
-};
 
 class NavMeshBuilder {
  public:

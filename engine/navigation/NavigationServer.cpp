@@ -6,6 +6,7 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavLevel.h"
 #include "engine/navigation/NavMeshBuilder.h"
 #include "engine/navigation/NavMeshData.h"
 #include "engine/navigation/NavMeshSettings.h"
@@ -48,15 +49,41 @@ NavigationServer::~NavigationServer() {
 
 NavigationServer* NavigationServer::current() { return currentServer; }
 
-void NavigationServer::SceneBuilt() { Bake(); }
+void NavigationServer::PrepareScene(const std::shared_ptr<const LevelData>& level) {
+  if (const auto* geometry = dynamic_cast<const NavLevel*>(level.get())) MeshOf(level, *geometry);
+}
+
+void NavigationServer::SceneBuilt(const std::shared_ptr<const LevelData>& level) {
+  if (const auto* geometry = dynamic_cast<const NavLevel*>(level.get()))
+    Use(MeshOf(level, *geometry));
+  else
+    Bake();
+}
 
 bool NavigationServer::Bake() {
   World& world = World::current();
   const NavMeshSettings* settings = world.FindObjectOfType<NavMeshSettings>();
-  mesh_ = NavMeshBuilder::Build(CollectGeometry(world), settings ? settings->bake : NavBakeSettings{});
+  Use(NavMeshBuilder::Build(CollectGeometry(world), settings ? settings->bake : NavBakeSettings{}));
+  return mesh_ != nullptr;
+}
+
+std::shared_ptr<NavMeshData> NavigationServer::MeshOf(const std::shared_ptr<const LevelData>& level,
+                                                      const NavLevel& geometry) {
+  {
+    const std::lock_guard lock(bakedMutex_);
+    if (bakedLevel_ == level) return bakedMesh_;
+  }
+  std::shared_ptr<NavMeshData> mesh = NavMeshBuilder::Build(geometry.Geometry(), geometry.settings);
+  const std::lock_guard lock(bakedMutex_);
+  bakedLevel_ = level;
+  bakedMesh_ = mesh;
+  return mesh;
+}
+
+void NavigationServer::Use(std::shared_ptr<NavMeshData> mesh) {
+  mesh_ = std::move(mesh);
   // Polygons of the old mesh mean nothing on the new one.
   for (NavAgent* agent : agents_) agent->Unplace();
-  return mesh_ != nullptr;
 }
 
 void NavigationServer::Animate() {

@@ -25,9 +25,15 @@ struct RaycastHit {
 
 class Physics {
  public:
-  // What queries that say QueryTriggers::UseGlobal do with triggers.
-  static inline bool queriesSeeTriggers = true;
+  // Per-scene settings: a scene sets them when it is built, and the physics server puts them back
+  // to these defaults (ResetSettings) at every scene switch.
+  static inline bool queriesSeeTriggers = true;  // for queries that say QueryTriggers::UseGlobal
   static inline Vec3 gravity{0.0f, -9.81f, 0.0f};
+
+  static void ResetSettings() {
+    queriesSeeTriggers = true;
+    gravity = Vec3(0.0f, -9.81f, 0.0f);
+  }
 
   static constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
 

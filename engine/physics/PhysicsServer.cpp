@@ -114,6 +114,8 @@ void PhysicsServer::Simulate() {
   DeliverEvents();
 }
 
+void PhysicsServer::ResetSceneSettings() { Physics::ResetSettings(); }
+
 void PhysicsServer::Step() {
   Advance();
   DeliverEvents();

@@ -35,6 +35,7 @@ class PhysicsServer final : public Server {
   static PhysicsServer* current();
 
   void Simulate() override;
+  void ResetSceneSettings() override;
   // One fixed step now, then its events.
   void Step();
   // Builds what was enabled or changed since the last step.

@@ -1,10 +1,11 @@
 #include "engine/platform/Window.h"
 
-#include <SDL2/SDL.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Input.h"
@@ -90,6 +91,12 @@ Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     native_.reset();
     throw WindowError(std::string("cannot start the video system: ") + SDL_GetError());
+  }
+  // Without a display SDL falls back to a driver that shows nothing, and the game would run unseen.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (!options.headless && (driver == "offscreen" || driver == "dummy")) {
+    native_.reset();
+    throw WindowError("no display to open the window on");
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -170,8 +170,10 @@ void RenderServer::Present() {
 
 void RenderServer::Finish() { glFinish(); }
 
+void RenderServer::ResetSceneSettings() { RenderSettings::Reset(); }
+
 void RenderServer::Shutdown() {
-  if (!options_.screenshot.empty()) lastFrame_.SavePng(options_.screenshot);
+  if (!options_.screenshot.empty()) screenshotWritten_ = lastFrame_.SavePng(options_.screenshot);
 }
 
 void RenderServer::DrawCamera(const Camera& camera, bool first) {

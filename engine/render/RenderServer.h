@@ -41,10 +41,13 @@ class RenderServer final : public Server {
   int drawCalls() const { return drawCalls_; }
   // Culling beyond the frustum; nullptr (the default) for none. Not owned.
   void SetVisibilityFilter(VisibilityFilter* filter) { visibility_ = filter; }
+  // Whether the screenshot asked for in the options was written at shutdown.
+  bool screenshotWritten() const { return screenshotWritten_; }
 
   // Waits until the GL has drawn everything asked of it (a software renderer works behind).
   void Finish();
 
+  void ResetSceneSettings() override;
   void Present() override;
   void Shutdown() override;
 
@@ -77,6 +80,7 @@ class RenderServer final : public Server {
   std::vector<Overlay*> overlays_;
   std::vector<DrawItem> items_;
   Screenshot lastFrame_;
+  bool screenshotWritten_ = false;
   int drawCalls_ = 0;
 };
 

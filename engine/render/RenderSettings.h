@@ -1,6 +1,7 @@
 #pragma once
 // Scene-wide lighting: the ambient light, distance fog and a darkening of the screen's edges.
-// A scene sets them when it is built.
+// A scene sets them when it is built, and the render server puts them back to these defaults at
+// every scene switch.
 
 #include "engine/core/Math.h"
 

@@ -92,6 +92,8 @@ void Audio::OnInitialized() {
   LoadSetting(*backgroundMusic, musicSetting);
   engine::KeepAcrossScenes(sound);
   engine::KeepAcrossScenes(music);
+  // Effects switched off stay off across launches; the music switch is applied by MusicState.
+  LoadSoundState();
 }
 
 void Audio::LoadSetting(engine::AudioSource& source, const AudioSetting& setting) {
@@ -111,23 +113,23 @@ void Audio::LoadSetting(engine::AudioSource& source, const AudioSetting& setting
   source.reverbZoneMix = setting.preverbZoneMix;
 }
 
-std::vector<std::string> Audio::Validate() const {
-  std::vector<std::string> problems;
-  const auto within = [&](const std::string& field, double value, double low, double high) {
-    if (!(value >= low && value <= high))
-      problems.push_back(field + ": " + std::to_string(value) + " is outside " + std::to_string(low) + ".." +
-                         std::to_string(high));
-  };
-  for (const auto& [field, setting] : {std::pair{"soundSetting", &soundSetting}, {"musicSetting", &musicSetting}}) {
-    const std::string at = field;
-    within(at + ".priority", setting->priority, 0, 256);
-    within(at + ".volume", setting->volume, 0, 1);
-    within(at + ".pitch", setting->pitch, -3, 3);
-    within(at + ".stereoPan", setting->stereoPan, -1, 1);
-    within(at + ".spatialBlend", setting->spatialBlend, 0, 1);
-    within(at + ".preverbZoneMix", setting->preverbZoneMix, 0, 1.1);
+void from_json(const Json& json, Audio& audio) {
+  RecordJson::RequireObject(json);
+  const RecordJson::Lenient lenient(engine::Assets::SettingsPath(Audio::resourceName()).string());
+  RecordJson::Read(json, "audioList", audio.audioList);
+  RecordJson::Read(json, "soundSetting", audio.soundSetting);
+  RecordJson::Read(json, "musicSetting", audio.musicSetting);
+  const AudioSetting defaults;
+  for (const auto& [field, setting] :
+       {std::pair{"soundSetting", &audio.soundSetting}, {"musicSetting", &audio.musicSetting}}) {
+    const std::string at = std::string(field) + ".";
+    lenient.KeepWithin(at + "priority", setting->priority, 0, 256, defaults.priority);
+    lenient.KeepWithin(at + "volume", setting->volume, 0.0f, 1.0f, defaults.volume);
+    lenient.KeepWithin(at + "pitch", setting->pitch, -3.0f, 3.0f, defaults.pitch);
+    lenient.KeepWithin(at + "stereoPan", setting->stereoPan, -1.0f, 1.0f, defaults.stereoPan);
+    lenient.KeepWithin(at + "spatialBlend", setting->spatialBlend, 0.0f, 1.0f, defaults.spatialBlend);
+    lenient.KeepWithin(at + "preverbZoneMix", setting->preverbZoneMix, 0.0f, 1.1f, defaults.preverbZoneMix);
   }
-  return problems;
 }
 
 }  // namespace Pelk

@@ -2,7 +2,7 @@
 // The sound service: plays the game's effects by identifier on a process-wide "SOUND EFFECT"
 // source, and keeps the sound and music switches, saved in a record. The Audio settings asset
 // (assets/resources/Audio.json) lists the clips and the settings of the service's two sources,
-// which the AudioInitiator creates once per process.
+// which the AudioInitiator creates once per process. A bad value in it costs that value only.
 
 #include <cstdint>
 #include <memory>
@@ -117,11 +117,13 @@ class Audio : public ScriptableSingleton<Audio> {
   void ToggleSound();
   void ToggleMusic();
 
-  // Creates the service's two sources, applies their settings, and keeps them across scenes.
+  // Creates the service's two sources, applies their settings and the saved sound switch, and
+  // keeps them across scenes.
   void OnInitialized() override;
-  std::vector<std::string> Validate() const override;
 
-  PELK_RECORD_FIELDS(Audio, audioList, soundSetting, musicSetting)
+  // Reads audioList, soundSetting and musicSetting leniently: a bad or out-of-range value keeps
+  // its default, with one line naming the file and the field, and the rest of the asset loads.
+  friend void from_json(const Json& json, Audio& audio);
 
  private:
   static void LoadSetting(engine::AudioSource& source, const AudioSetting& setting);

@@ -31,15 +31,21 @@ bool PoolInfo::AutoSetName(const std::string&) {
 
 std::string Pool::GetKey(const std::string& input) { return EntryKey::From(input); }
 
-std::vector<std::string> Pool::Validate() const {
-  std::vector<std::string> problems;
-  for (std::size_t i = 0; i < initData.size(); ++i) {
-    const std::string field = "initData[" + std::to_string(i) + "]";
-    if (initData[i].poolAmount < 0)
-      problems.push_back(field + ".poolAmount: " + std::to_string(initData[i].poolAmount) + " is below 0");
-    if (!initData[i].source) problems.push_back(field + ".source: an entry needs a template");
+void from_json(const Json& json, Pool& pool) {
+  RecordJson::RequireObject(json);
+  const RecordJson::Lenient lenient(engine::Assets::SettingsPath(Pool::resourceName()).string());
+  RecordJson::Read(json, "initData", pool.initData);
+  const PoolInfo defaults;
+  for (std::size_t i = 0; i < pool.initData.size(); ++i) {
+    PoolInfo& entry = pool.initData[i];
+    const std::string at = "initData[" + std::to_string(i) + "].";
+    lenient.KeepWithin(at + "poolAmount", entry.poolAmount, 0, std::numeric_limits<std::int32_t>::max(),
+                       defaults.poolAmount);
+    // A template named but not found has been reported by the read.
+    const Json& given = json.at("initData").at(i);
+    if (!entry.source && given.value("source", Json()).is_null())
+      lenient.Report(at + "source", "an entry needs a template");
   }
-  return problems;
 }
 
 void Pool::OnInitialized() {
@@ -52,6 +58,7 @@ void Pool::OnInitialized() {
       return;
     }
     poolList.emplace_back();
+    if (!entry.source) continue;
     for (std::int32_t n = 0; n < entry.poolAmount; ++n) {
       engine::SceneObject& made = Make(i);
       // Added while the copy is active, it registers as running, then leaves on deactivation and

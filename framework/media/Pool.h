@@ -79,10 +79,12 @@ class Pool : public ScriptableSingleton<Pool> {
   // The loaded asset; throws engine::NullReference when Pool.json is missing or was refused.
   static Pool& settings();
 
+  // Builds every entry's objects; an entry without a template builds none.
   void OnInitialized() override;
-  std::vector<std::string> Validate() const override;
 
-  PELK_RECORD_FIELDS(Pool, initData)
+  // Reads initData leniently: a bad value keeps its default, with one line naming the file and
+  // the field, and the other entries load.
+  friend void from_json(const Json& json, Pool& pool);
 
  private:
   // The entry's list; throws std::out_of_range naming a key that has no entry.

@@ -1,13 +1,13 @@
 #include "framework/persistence/File.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <exception>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -35,10 +35,28 @@ class FileDescriptor {
 
 [[noreturn]] void ThrowErrno(const std::string& what) { throw std::system_error(errno, std::generic_category(), what); }
 
+// Why a record file that is there cannot be read; such a file is kept as it is, never replaced.
+class ReadFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void ThrowReadFailure() { throw ReadFailure(std::generic_category().message(errno)); }
+
+// The file a save replaces: the record file itself, or the file that a symlink in its place
+// points to, so that the link stays.
+std::filesystem::path SaveTarget(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::is_symlink(path, error) ? std::filesystem::weakly_canonical(path) : path;
+}
+
 // Writes `bytes` to a temporary file beside `path`, flushes it to the disk and renames it over
-// `path`, so that a process killed at any moment leaves the old content or the new one.
+// `path`, so that a process killed at any moment leaves the old content or the new one. The
+// temporary file's name holds the process id, so two processes never write the same one.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
-  const std::filesystem::path temporary = path.parent_path() / ("." + path.filename().string() + ".tmp");
+  const std::filesystem::path target = SaveTarget(path);
+  const std::filesystem::path temporary =
+      target.parent_path() / ("." + target.filename().string() + "." + std::to_string(::getpid()) + ".tmp");
   FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
   if (file.get() < 0) ThrowErrno("cannot create " + temporary.string());
   try {
@@ -50,7 +68,7 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
     }
     if (::fsync(file.get()) != 0) ThrowErrno("cannot flush " + temporary.string());
     if (::close(file.Release()) != 0) ThrowErrno("cannot close " + temporary.string());
-    if (::rename(temporary.c_str(), path.c_str()) != 0) ThrowErrno("cannot rename " + temporary.string());
+    if (::rename(temporary.c_str(), target.c_str()) != 0) ThrowErrno("cannot rename " + temporary.string());
   } catch (...) {
     ::unlink(temporary.c_str());
     throw;
@@ -59,24 +77,59 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
   // which is still whole.
 }
 
-std::string ReadBytes(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw std::system_error(errno, std::generic_category(), "cannot open " + path);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  if (file.bad()) throw std::system_error(errno, std::generic_category(), "cannot read " + path);
-  return std::move(bytes).str();
+// The bytes of the file at `path` (through a symlink), or nothing when there is none. Anything
+// but a regular file is a read failure, and is looked at before it is opened, so that a FIFO
+// or a device is never opened for reading and cannot block the game.
+std::optional<std::string> ReadBytes(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    if (errno == ENOENT) return std::nullopt;
+    ThrowReadFailure();
+  }
+  if (!S_ISREG(info.st_mode)) throw ReadFailure("not a regular file");
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (file.get() < 0) ThrowReadFailure();
+  // Something else may have taken the name between the look and the open.
+  if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) throw ReadFailure("not a regular file");
+  std::string bytes;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) ThrowReadFailure();
+    if (count == 0) return bytes;
+    bytes.append(buffer, static_cast<std::size_t>(count));
+  }
 }
+
+std::string DecodeJson(std::string_view bytes) { return Cryptography::Decrypt(SerializedString::Read(bytes)); }
 
 bool LogsErrors() {
   const Device* device = Device::instance();
   return device && HasFlag(device->logType, LogType::Error);
 }
 
+// Copies the bytes of a damaged record to NAME.damaged beside it, over an older copy. False,
+// with a line whatever the flags say, when they cannot be kept, and then the file must stay.
+bool KeepDamagedCopy(const std::string& path, std::string_view bytes) {
+  const std::string copy = path + ".damaged";
+  try {
+    ReplaceFile(copy, bytes);
+  } catch (const std::exception& e) {
+    engine::Log::Error("cannot keep the damaged record " + path + " as " + copy + ": " + e.what() +
+                       "; it keeps its defaults this run and its file is left as it is");
+    return false;
+  }
+  if (LogsErrors()) engine::Log::Info("the damaged record is kept as " + copy);
+  return true;
+}
+
 }  // namespace
 
 std::string File::ReadJson(const std::string& path) {
-  return Cryptography::Decrypt(SerializedString::Read(ReadBytes(path)));
+  const std::optional<std::string> bytes = ReadBytes(path);
+  if (!bytes) throw ReadFailure("there is no file");
+  return DecodeJson(*bytes);
 }
 
 bool File::IsRecordName(std::string_view fileName, std::string_view fileType) {
@@ -97,23 +150,40 @@ void File::OnWorker(const std::function<void()>& work) {
   if (failure) std::rethrow_exception(failure);
 }
 
-void File::Load(const std::string& path, const std::function<void(const std::string&)>& read,
+void File::Load(FileDelegate& relay, const std::string& path, const std::function<void(const std::string&)>& read,
                 const std::string& defaults) {
-  std::error_code error;
-  if (std::filesystem::exists(path, error)) {
+  std::optional<std::string> bytes;
+  try {
+    bytes = ReadBytes(path);
+  } catch (const ReadFailure& e) {
+    // Logged whatever the flags say: the record's saves are off for this run.
+    engine::Log::Error("cannot read the record " + path + ": " + e.what() +
+                       "; it keeps its defaults this run and its file is left as it is");
+    relay.unreadableFiles.push_back(path);
+    return;
+  }
+  if (bytes) {
     try {
-      read(ReadJson(path));
+      read(DecodeJson(*bytes));
       return;
     } catch (const std::exception& e) {
       if (LogsErrors())
         engine::Log::Error(std::string("Can't deserialize, file format not found.\nAttemping create another file. \n") +
-                           e.what());
+                           engine::Log::Printable(e.what()));
+    }
+    if (!KeepDamagedCopy(path, *bytes)) {
+      relay.unreadableFiles.push_back(path);
+      return;
     }
   }
   Write(path, defaults);
 }
 
 void File::Write(const std::string& path, std::string_view json) {
+  if (IsUnreadable(path)) {
+    engine::Log::Error("not saving the record " + path + ": it could not be read, so its file is left as it is");
+    return;
+  }
   try {
     if (path.empty()) throw std::invalid_argument("the record was never opened, so it has no file");
     ReplaceFile(path, SerializedString::Write(Cryptography::Encrypt(json)));
@@ -121,6 +191,11 @@ void File::Write(const std::string& path, std::string_view json) {
     // Logged whatever the flags say: the record now lives only in memory.
     engine::Log::Error("cannot save the record " + path + ": " + e.what());
   }
+}
+
+bool File::IsUnreadable(const std::string& path) {
+  const auto& relay = Scripton<FileDelegate>::_instance;
+  return relay != nullptr && relay->IsUnreadable(path);
 }
 
 void File::LogSave(std::string_view hook, const std::string& path) {

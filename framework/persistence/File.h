@@ -4,9 +4,15 @@
 // encrypted JSON of the record, wrapped as a SerializedString.
 //
 // Saves never leave a partial file: the new content goes to a temporary file beside the old
-// one (named "." + file name + ".tmp", which never counts as a record), is flushed to the disk
-// and renamed over the old file. A file that cannot be written is logged and the record stays
-// as it is in memory.
+// one (named "." + file name + "." + process id + ".tmp", which never counts as a record), is
+// flushed to the disk and renamed over the old file. A record file that is a symlink is saved
+// to the file it points to, and the link stays. A file that cannot be written is logged and the
+// record stays as it is in memory.
+//
+// Only regular files are read. One that cannot be read (no permission, an I/O error, a folder
+// or a FIFO in its place) is left alone: the record keeps its defaults in memory and is not
+// saved this run, with a line each time. A damaged file is copied to NAME.damaged (the latest
+// damage only) before the defaults replace it.
 
 #include <concepts>
 #include <functional>
@@ -33,9 +39,10 @@ concept Record = std::derived_from<T, ISerializable> && std::default_initializab
 class File {
  public:
   // The record read from its file, or with its defaults, which are written to a new file when
-  // there is none or the old one is damaged. The first open of a path subscribes the record to
-  // be saved at quit, and also on pause when saveEvent is OnPause; a later open of the same path
-  // returns a separate record that is not saved.
+  // there is none or the old one is damaged, and kept in memory only when it cannot be read.
+  // The first open of a path subscribes the record to be saved at quit, and also on pause when
+  // saveEvent is OnPause; a later open of the same path returns a separate record that is not
+  // saved.
   template <Record T>
   static std::shared_ptr<T> Open(std::string_view fileName);
 
@@ -59,10 +66,12 @@ class File {
  private:
   // Runs `work` on a new thread and waits for it; what it throws is thrown here.
   static void OnWorker(const std::function<void()>& work);
-  // Hands the file's JSON to `read`; a missing file, or one that fails to read, gets `defaults`.
-  static void Load(const std::string& path, const std::function<void(const std::string&)>& read,
+  // Hands the file's JSON to `read`; a missing or damaged file gets `defaults`, and one that
+  // cannot be read joins the relay's unreadable files.
+  static void Load(FileDelegate& relay, const std::string& path, const std::function<void(const std::string&)>& read,
                    const std::string& defaults);
   static void Write(const std::string& path, std::string_view json);
+  static bool IsUnreadable(const std::string& path);
   static void LogSave(std::string_view hook, const std::string& path);
 };
 
@@ -78,10 +87,10 @@ std::shared_ptr<T> File::Open(std::string_view fileName) {
   OnWorker([&] {
     const auto read = [&](const std::string& json) {
       T loaded;
-      from_json(Json::parse(json), loaded);
+      from_json(engine::Assets::ParseJson(json), loaded);
       *out = std::move(loaded);
     };
-    Load(path, read, JsonText(*out));
+    Load(relay, path, read, JsonText(*out));
     out->path(path);
     if (relay.IsOpened(path)) return;
     relay.openedFiles.push_back({path, JsonText(*out)});

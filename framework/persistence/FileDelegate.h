@@ -21,8 +21,12 @@ class FileDelegate : public Scripton<FileDelegate> {
   engine::Event<bool> onPause;  // true when the application goes to the background
   engine::Event<> onQuit;
   std::vector<Data> openedFiles;
+  // Record files that could not be read when opened: never written this run, so what they
+  // hold is not lost.
+  std::vector<std::string> unreadableFiles;
 
   bool IsOpened(const std::string& path) const;
+  bool IsUnreadable(const std::string& path) const;
 
  protected:
   void OnPause(bool paused) override;

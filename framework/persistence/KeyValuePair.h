@@ -48,10 +48,12 @@ class KeyValuePair {
 
   bool HasKey(std::string_view key) const { return FindLast(key) != npos; }
 
-  // Removes one entry with `key`, the last one.
+  // Removes one entry with `key`, the last one; throws std::out_of_range, changing nothing,
+  // when the lists were edited out of step and the key has no value.
   void Delete(std::string_view key) {
     const std::size_t i = FindLast(key);
     if (i == npos) return;
+    if (i >= Values.size()) throw std::out_of_range("preference key \"" + std::string(key) + "\" has no value");
     Keys.erase(Keys.begin() + static_cast<std::ptrdiff_t>(i));
     Values.erase(Values.begin() + static_cast<std::ptrdiff_t>(i));
   }
@@ -134,7 +136,7 @@ void ValueFromJson(const Json& json, T& value) {
       if constexpr (std::is_same_v<T, engine::Quat>) RecordJson::Read(json, "w", value.w);
     }
   } else {
-    RecordJson::FromJson(json, value, "Values");
+    RecordJson::FromJson(json, value);
   }
 }
 

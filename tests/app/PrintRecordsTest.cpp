@@ -52,6 +52,16 @@ TEST_F(PrintRecords, PrintsEachRecordFileByNameAndSaysWhichCannotBeRead) {
   EXPECT_EQ(Snapshot(), before);
 }
 
+TEST_F(PrintRecords, ARecordNestedTooDeepOrHoldingRawBytesIsUnreadableAndShownEscaped) {
+  testsupport::WriteFileBytes(RecordPath("(Deep).ea"), RecordFileOf(std::string(60000, '[') + std::string(60000, ']')));
+  testsupport::WriteFileBytes(RecordPath("(Raw).ea"), RecordFileOf("\"\x1B[2J\xFF\""));
+  EXPECT_EQ(Print(dataFolder()), 0);
+  const std::string out = out_.str();
+  EXPECT_NE(out.find("(Deep).ea unreadable: the JSON nests deeper than 64 levels\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("(Raw).ea unreadable: "), std::string::npos) << out;
+  EXPECT_EQ(out.find_first_of("\x1B\xFF"), std::string::npos) << out;
+}
+
 TEST_F(PrintRecords, AFreshFolderShowsTheLevelRecordsDefaultsAfterItsFirstAccess) {
   Calculator::Data::instance();
   EXPECT_EQ(Print(dataFolder()), 0);

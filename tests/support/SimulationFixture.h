@@ -15,8 +15,7 @@ namespace testsupport {
 class SimulationFixture : public EngineFixture {
  protected:
   SimulationFixture() {
-    engine::Physics::queriesSeeTriggers = true;
-    engine::Physics::gravity = {0.0f, -9.81f, 0.0f};
+    engine::Physics::ResetSettings();
     physics_ = &engine().AddServer<engine::PhysicsServer>();
     navigation_ = &engine().AddServer<engine::NavigationServer>();
   }

@@ -1,6 +1,7 @@
 #include "app/scenes/house/HouseNavigation.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "engine/physics/Shape.h"
 
@@ -19,6 +20,21 @@ HouseNavigationInput HouseNavigation(const HouseLayout& layout) {
     }
   }
   return input;
+}
+
+}  // namespace app::scenes
+
+namespace app::scenes {
+
+HouseNavLevel::HouseNavLevel(std::shared_ptr<const HouseLayout> layout) : layout_(std::move(layout)) {
+  settings = layout_->plan.navigation;
+}
+
+engine::NavGeometry HouseNavLevel::Geometry() const { return HouseNavigation(*layout_).geometry; }
+
+std::shared_ptr<const HouseNavLevel> HouseNavLevel::Shipped() {
+  static const auto shipped = std::make_shared<const HouseNavLevel>(HouseLayout::Shipped());
+  return shipped;
 }
 
 }  // namespace app::scenes

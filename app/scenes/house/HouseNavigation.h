@@ -4,8 +4,10 @@
 // Doors are left out, so paths cross doorways. A pure function of the layout, so it runs on any
 // thread; the scene's navigation-static colliders give the same triangles.
 
+#include <memory>
+
 #include "app/scenes/house/HouseLayout.h"
-#include "engine/navigation/NavMeshBuilder.h"
+#include "engine/navigation/NavLevel.h"
 #include "engine/navigation/NavMeshSettings.h"
 
 namespace app::scenes {
@@ -16,5 +18,18 @@ struct HouseNavigationInput {
 };
 
 HouseNavigationInput HouseNavigation(const HouseLayout& layout);
+
+// The shipped house as the game scene's level data: the navigation server bakes it on the
+// loader's worker, once per process, and every reload of the scene reuses that mesh.
+class HouseNavLevel : public engine::NavLevel {
+ public:
+  explicit HouseNavLevel(std::shared_ptr<const HouseLayout> layout);
+  engine::NavGeometry Geometry() const override;
+
+  static std::shared_ptr<const HouseNavLevel> Shipped();
+
+ private:
+  std::shared_ptr<const HouseLayout> layout_;
+};
 
 }  // namespace app::scenes

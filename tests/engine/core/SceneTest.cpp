@@ -2,9 +2,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include "engine/core/App.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
@@ -34,7 +36,7 @@ class Quitter : public engine::Component {
 class BakeWatcher : public engine::Server {
  public:
   std::vector<int> wokenAtBake;
-  void SceneBuilt() override { wokenAtBake.push_back(Marker::woken); }
+  void SceneBuilt(const std::shared_ptr<const engine::LevelData>&) override { wokenAtBake.push_back(Marker::woken); }
 };
 
 class SceneTest : public testsupport::EngineFixture {
@@ -139,6 +141,39 @@ TEST_F(SceneTest, PauseAndResumeReachEveryLiveComponent) {
   engine::App::onPause.Unsubscribe(id);
   EXPECT_EQ(Quitter::pauses, (std::vector<bool>{true, true, false, false}));
   EXPECT_EQ(appPauses, 1);
+}
+
+// A server whose preparation takes a while, noting whether it was done before the server went.
+class SlowPreparer final : public engine::Server {
+ public:
+  explicit SlowPreparer(bool& doneBeforeGone) : doneBeforeGone_(doneBeforeGone) {}
+  ~SlowPreparer() override { doneBeforeGone_ = done_; }
+  void PrepareScene(const std::shared_ptr<const engine::LevelData>&) override {
+    started_ = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    done_ = true;
+  }
+  bool started() const { return started_; }
+
+ private:
+  bool& doneBeforeGone_;
+  std::atomic<bool> started_ = false;
+  std::atomic<bool> done_ = false;
+};
+
+TEST(SceneLoaderTest, AnEngineClosedDuringABackgroundLoadLetsItsServersFinishPreparingFirst) {
+  bool doneBeforeGone = false;
+  {
+    engine::EngineOptions options;
+    options.clock = std::make_unique<engine::ManualClock>(1.0 / 60.0);
+    options.headless = true;
+    engine::Engine engine(std::move(options));
+    const SlowPreparer& preparer = engine.AddServer<SlowPreparer>(doneBeforeGone);
+    engine::Scenes::Register({.name = "Game", .buildIndex = 1, .prepare = {}, .build = {}});
+    ASSERT_NE(engine::Scenes::LoadInBackground(1), nullptr);
+    while (!preparer.started()) std::this_thread::yield();
+  }
+  EXPECT_TRUE(doneBeforeGone);
 }
 
 }  // namespace

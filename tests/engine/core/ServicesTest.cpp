@@ -76,6 +76,18 @@ TEST(Log, WritesLevelsToTheCaptureAndToAFile) {
   EXPECT_EQ(text, "[info] door opened\n[warning] door stuck\n[error] door gone\n");
 }
 
+TEST(Log, PrintableEscapesEveryByteThatIsNotPartOfAPrintableCharacter) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"plain text, caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8E\xB2",
+       "plain text, caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8E\xB2"},
+      {"\x1B[2J\n\x7F", "\\x1B[2J\\x0A\\x7F"},
+      {"\xFF\xC3", "\\xFF\\xC3"},                             // not UTF-8, cut short
+      {"\xC0\xAF\xED\xA0\x80", "\\xC0\\xAF\\xED\\xA0\\x80"},  // overlong, a surrogate
+      {"\xC2\x9B", "\\xC2\\x9B"},                             // a C1 control
+  };
+  for (const auto& [text, shown] : cases) EXPECT_EQ(engine::Log::Printable(text), shown);
+}
+
 TEST(Random, SeededStreamsRepeatAndRangesHoldTheirBounds) {
   engine::Random::Seed(42);
   std::vector<int> first;
@@ -123,8 +135,10 @@ TEST(Assets, BadSettingsGiveOneMessageNamingTheFileAndField) {
     const char* text;
     const char* fragment;
   };
-  for (const Case c : {Case{R"({"speed": "fast"})", "/speed"}, Case{R"({"speed": )", "parse error"},
-                       Case{R"({"speed": -1})", "speed must not be negative"}}) {
+  const std::string deep = R"({"speed": )" + std::string(60000, '[') + std::string(60000, ']') + "}";
+  for (const Case c :
+       {Case{R"({"speed": "fast"})", "/speed"}, Case{R"({"speed": )", "parse error"},
+        Case{R"({"speed": -1})", "speed must not be negative"}, Case{deep.c_str(), "nests deeper than 64 levels"}}) {
     assets.Write("resources/Tuning.json", c.text);
     engine::LogCapture log;
     EXPECT_EQ(engine::Assets::Load<Tuning>("Tuning"), nullptr) << c.text;

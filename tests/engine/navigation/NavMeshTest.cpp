@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <memory>
 #include <optional>
+#include <thread>
 
 #include "engine/core/Objects.h"
+#include "engine/navigation/NavLevel.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshSettings.h"
 #include "engine/navigation/NavigationStatic.h"
@@ -106,6 +111,77 @@ TEST_F(NavMeshTest, SceneWithoutWalkableGeometryHasNoMeshAndBadSettingsAreReport
   });
   EXPECT_FALSE(NavMesh::baked());
   EXPECT_TRUE(log.Contains("cellSize"));
+}
+
+// A floor slab given as level data, noting how often and on which thread it is read for a bake.
+class FloorLevel final : public engine::NavLevel {
+ public:
+  explicit FloorLevel(Vec3 center) : center_(center) {}
+
+  engine::NavGeometry Geometry() const override {
+    readOn = std::this_thread::get_id();
+    ++reads;
+    engine::NavGeometry geometry;
+    geometry.AddBox(center_ - Vec3(0.0f, 0.1f, 0.0f), {6.0f, 0.2f, 6.0f}, engine::Quat(1.0f, 0.0f, 0.0f, 0.0f),
+                    NavMesh::kWalkable);
+    return geometry;
+  }
+
+  mutable std::atomic<int> reads = 0;
+  mutable std::thread::id readOn;
+
+ private:
+  Vec3 center_;
+};
+
+bool Walkable(Vec3 point) { return NavMesh::NearestPoint(point, 0.5f).has_value(); }
+
+TEST_F(NavMeshTest, ALevelIsBakedOnTheLoadersWorkerOnceAndItsMeshReusedWhenLoadedAgain) {
+  const Vec3 levelFloor{0.0f, 0.0f, 0.0f}, colliderFloor{20.0f, 0.0f, 0.0f};
+  auto level = std::make_shared<FloorLevel>(levelFloor);
+  engine::Scenes::Register({.name = "Level", .buildIndex = 1, .prepare = {}, .level = level, .build = {}});
+  engine::Scenes::Register({.name = "Colliders", .buildIndex = 2, .prepare = {}, .build = [&] {
+                              testsupport::MakeBox("Floor", colliderFloor - Vec3(0.0f, 0.1f, 0.0f), {6.0f, 0.2f, 6.0f});
+                            }});
+  engine().scenes().SwitchTo(2);
+  ASSERT_TRUE(Walkable(colliderFloor));
+
+  // Baked on the worker while the running scene keeps its own mesh.
+  const auto load = engine::Scenes::LoadInBackground(1);
+  ASSERT_NE(load, nullptr);
+  for (int i = 0; i < 5000 && load->progress() < 0.9f; ++i) {
+    Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_FLOAT_EQ(load->progress(), 0.9f);
+  EXPECT_EQ(level->reads, 1);
+  EXPECT_NE(level->readOn, std::this_thread::get_id());
+  EXPECT_TRUE(Walkable(colliderFloor));
+  EXPECT_FALSE(Walkable(levelFloor));
+  load->allowActivation(true);
+  Frames(1);
+  ASSERT_TRUE(load->done());
+  EXPECT_TRUE(Walkable(levelFloor));
+  EXPECT_FALSE(Walkable(colliderFloor));
+  EXPECT_EQ(level->reads, 1);
+
+  // Loaded again, straight away or after a scene without level data: the same mesh, no bake.
+  for (int scene : {1, 2, 1}) {
+    engine::Scenes::Load(scene);
+    Frames(1);
+  }
+  EXPECT_TRUE(Walkable(levelFloor));
+  EXPECT_EQ(level->reads, 1);
+
+  // Another level, loaded plainly, is baked on the main thread.
+  auto other = std::make_shared<FloorLevel>(colliderFloor);
+  engine::Scenes::Register({.name = "Other", .buildIndex = 3, .prepare = {}, .level = other, .build = {}});
+  engine::Scenes::Load(3);
+  Frames(1);
+  EXPECT_EQ(other->reads, 1);
+  EXPECT_EQ(other->readOn, std::this_thread::get_id());
+  EXPECT_TRUE(Walkable(colliderFloor));
+  EXPECT_FALSE(Walkable(levelFloor));
 }
 
 }  // namespace

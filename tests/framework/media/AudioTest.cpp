@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Objects.h"
 #include "framework/media/Audio.h"
@@ -123,6 +125,38 @@ TEST_F(AudioServiceTest, StartingMakesTwoKeptSourcesWithTheirSettingsOnce) {
   EXPECT_EQ(world().FindObjectsOfType<engine::AudioSource>().size(), 2u);
 }
 
+TEST_F(AudioServiceTest, StartingCopiesEverySettingToItsSource) {
+  engine::Assets::Register<engine::AudioMixerGroup>("Effects", std::make_shared<engine::AudioMixerGroup>());
+  WriteAudio(R"([])", R"({"volume": 0.25, "pitch": 2.0})",
+             R"({"audioClip": "Tune.wav", "output": "Effects", "mute": true, "bypassEffects": true,
+                 "bypassListenerEffects": true, "bypassReverbZones": true, "playOnAwake": false, "loop": true,
+                 "priority": 7, "volume": 0.75, "pitch": 0.5, "stereoPan": -0.25, "spatialBlend": 0.5,
+                 "preverbZoneMix": 0.125})");
+  StartService();
+  const engine::AudioSource& music = *Audio::backgroundMusic;
+  const std::pair<const char*, bool> copied[] = {
+      {"audioClip", music.clip == engine::Assets::Get<engine::AudioClip>("Tune.wav")},
+      {"output", music.output == engine::Assets::Get<engine::AudioMixerGroup>("Effects")},
+      {"mute", music.mute},
+      {"bypassEffects", music.bypassEffects},
+      {"bypassListenerEffects", music.bypassListenerEffects},
+      {"bypassReverbZones", music.bypassReverbZones},
+      {"playOnAwake", !music.playOnAwake},
+      {"loop", music.loop},
+      {"priority", music.priority == 7},
+      {"volume", music.volume == 0.75f},
+      {"pitch", music.pitch == 0.5f},
+      {"stereoPan", music.stereoPan == -0.25f},
+      {"spatialBlend", music.spatialBlend == 0.5f},
+      {"preverbZoneMix", music.reverbZoneMix == 0.125f},
+  };
+  for (const auto& [field, ok] : copied) EXPECT_TRUE(ok) << field;
+  // Each source has its own settings; the effects' mute is the sound switch's.
+  EXPECT_EQ(Audio::soundEffect->volume, 0.25f);
+  EXPECT_EQ(Audio::soundEffect->pitch, 2.0f);
+  EXPECT_FALSE(Audio::soundEffect->loop);
+}
+
 TEST_F(AudioServiceTest, ThereAreNoRecordFileSoBothSwitchesStartOn) {
   EXPECT_TRUE(Audio::Data::instance().enableMusic);
   EXPECT_TRUE(Audio::Data::instance().enableSound);
@@ -224,26 +258,56 @@ TEST_F(AudioServiceTest, KeysAndTitlesOfEntries) {
   EXPECT_EQ(entry.Title(), "Timer Fast");
 }
 
-TEST_F(AudioServiceTest, ABadAudioFileIsRefusedNamingTheField) {
+TEST_F(AudioServiceTest, ABadValueKeepsItsDefaultAndTheRestOfTheFileLoads) {
   struct Case {
     const char* audioList;
     const char* soundSetting;
-    const char* message;
+    const char* line;
+    std::function<bool(const Audio&)> keptDefault;
   };
   const Case cases[] = {
-      {R"([])", R"({"volume": 4})", "soundSetting.volume: 4"},
-      {R"([])", R"({"priority": 300})", "soundSetting.priority"},
-      {R"([{"key": "Door", "clip": "Missing.wav"}])", R"({})", "no sound under assets/sounds/ named 'Missing.wav'"},
-      {R"([])", R"({"output": "Nowhere"})", "no mixer group named 'Nowhere'"},
-      {R"([])", R"({"loop": "yes"})", "loop"},
+      {R"([])", R"({"volume": 1.01, "pitch": 0.5})", "soundSetting.volume: 1.01 is outside 0.0..1.0; ignored",
+       [](const Audio& audio) { return audio.soundSetting.volume == 1.0f; }},
+      {R"([])", R"({"priority": 300, "pitch": 0.5})", "soundSetting.priority: 300 is outside 0..256; ignored",
+       [](const Audio& audio) { return audio.soundSetting.priority == 128; }},
+      {R"([])", R"({"loop": "yes", "pitch": 0.5})", "soundSetting.loop: \"yes\" is not true or false; ignored",
+       [](const Audio& audio) { return !audio.soundSetting.loop; }},
+      {R"([])", R"({"output": "Nowhere", "pitch": 0.5})", "no mixer group named 'Nowhere'; ignored",
+       [](const Audio& audio) { return audio.soundSetting.output == nullptr; }},
+      {R"([{"key": "Door", "clip": "Missing.wav"}, {"key": "Collect", "clip": "Collect.wav"}])", R"({"pitch": 0.5})",
+       "no sound under assets/sounds/ named 'Missing.wav'; ignored",
+       [](const Audio& audio) {
+         return audio.audioList.size() == 2 && audio.audioList[0].clip == nullptr && audio.audioList[1].clip != nullptr;
+       }},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.soundSetting);
     WriteAudio(c.audioList, c.soundSetting);
     log_.Clear();
-    EXPECT_EQ(Audio::instance(), nullptr) << c.soundSetting;
-    EXPECT_TRUE(log_.Contains(c.message)) << c.soundSetting;
-    EXPECT_TRUE(log_.Contains("Audio.json")) << c.soundSetting;
+    const Audio* audio = Audio::instance();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_TRUE(c.keptDefault(*audio));
+    EXPECT_FLOAT_EQ(audio->soundSetting.pitch, 0.5f);
+    EXPECT_EQ(audio->musicSetting.audioClip, engine::Assets::Get<engine::AudioClip>("Tune.wav"));
+    ASSERT_EQ(log_.Count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log_.Contains("Audio.json: ")) << log_.lines().front().text;
+    EXPECT_TRUE(log_.Contains(c.line)) << log_.lines().front().text;
   }
+}
+
+TEST_F(AudioServiceTest, ASavedSoundOffSilencesTheEffectsFromTheStart) {
+  Audio::Data::instance().enableSound = false;
+  Audio::Data::Save();
+  Audio::Data::_instance.reset();
+
+  engine::AudioSource& radio = Speaker();
+  radio.sceneObject().AddComponent<AudioState>();
+  radio.Play();
+  StartService();
+  EXPECT_TRUE(Audio::soundEffect->mute);
+  EXPECT_TRUE(radio.mute);
+  Audio::Play(AudioList::Door);
+  EXPECT_FLOAT_EQ(tap_.Record(1).at(100), 0.0f);
 }
 
 // The game's own Audio.json against the sounds under assets/sounds/.

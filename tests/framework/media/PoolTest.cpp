@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Objects.h"
@@ -17,9 +18,11 @@ using Pelk::Pool;
 using Pelk::PoolList;
 using Pelk::PoolManager;
 
-// What a pooled object saw when it was activated.
+// What a pooled object saw when it was activated, and the order pooled objects went idle in,
+// each with the parent it had by then.
 class Spark : public engine::Component {
  public:
+  static inline std::vector<std::pair<const Spark*, const engine::Transform*>> deactivations;
   int activations = 0;
   engine::Vec3 activatedAt{0.0f};
 
@@ -28,6 +31,7 @@ class Spark : public engine::Component {
     ++activations;
     activatedAt = transform().position();
   }
+  void OnDisable() override { deactivations.emplace_back(this, transform().parent()); }
 };
 
 class PoolTest : public testsupport::EngineFixture {
@@ -128,6 +132,11 @@ TEST_F(PoolTest, CollectingCountsPositionsAndExcludedObjectsExtendTheScan) {
   Pool::CollectPool<Spark>(PoolList::FloatingEgg, 2, protectFirst);
   EXPECT_EQ(active(), (std::vector<bool>{true, false, false, true, false}));
 
+  // 0, 1 and 2 in use: the protected first object lets the scan reach position 2.
+  for (std::size_t i = 0; i < 5; ++i) Objects()[i]->SetActive(i < 3);
+  Pool::CollectPool<Spark>(PoolList::FloatingEgg, 2, protectFirst);
+  EXPECT_EQ(active(), (std::vector<bool>{true, false, false, false, false}));
+
   reset();
   Pool::CollectPool<Spark>(PoolList::FloatingEgg, 50, protectFirst);
   EXPECT_EQ(active(), (std::vector<bool>{true, false, false, false, false}));
@@ -155,6 +164,54 @@ TEST_F(PoolTest, StopAllDeactivatesEverythingInUseUnderTheManager) {
   EXPECT_FALSE(shot.sceneObject().activeSelf());
   EXPECT_EQ(shot.parent(), &manager.transform());
   EXPECT_EQ(shot.position(), engine::Vec3(1.0f, 2.0f, 3.0f));  // where it stood
+}
+
+TEST_F(PoolTest, StopAllStopsTheLastTakenFirstEachMovedUnderTheManagerBeforehand) {
+  PoolManager& manager = Start(R"([{"key": "DragonBullet", "poolAmount": 3, "source": "Spark"}])");
+  Frames(1);
+  std::vector<const Spark*> taken;
+  for (int i = 0; i < 3; ++i) {
+    Spark* spark = Pool::GetPool<Spark>(PoolList::DragonBullet);
+    spark->transform().SetParent(nullptr);
+    taken.push_back(spark);
+  }
+  Spark::deactivations.clear();
+  manager.StopAll();
+  const std::vector<std::pair<const Spark*, const engine::Transform*>> expected = {
+      {taken[2], &manager.transform()}, {taken[1], &manager.transform()}, {taken[0], &manager.transform()}};
+  EXPECT_EQ(Spark::deactivations, expected);
+}
+
+TEST_F(PoolTest, AnObjectGoingIdleIsGatheredUnderTheManagerKeepingItsLocalPose) {
+  PoolManager& manager = Start(R"([{"key": "DragonBullet", "poolAmount": 1, "source": "Spark"}])");
+  manager.transform().position({10.0f, 0.0f, 0.0f});
+  manager.transform().localScale(engine::Vec3(2.0f));
+  Frames(1);
+  engine::Transform& shot = Pool::GetPool(PoolList::DragonBullet, {}, engine::kIdentity);
+  shot.SetParent(nullptr);
+  const engine::Quat turned(0.5f, 0.5f, -0.5f, 0.5f);
+  shot.localPosition({1.0f, 2.0f, 3.0f});
+  shot.localRotation(turned);
+  shot.localScale(engine::Vec3(0.5f));
+  shot.sceneObject().SetActive(false);
+  EXPECT_EQ(shot.parent(), nullptr);  // not from inside the deactivation
+  Frames(1);
+  EXPECT_EQ(shot.parent(), &manager.transform());
+  EXPECT_EQ(shot.localPosition(), engine::Vec3(1.0f, 2.0f, 3.0f));
+  EXPECT_EQ(shot.localRotation(), turned);
+  EXPECT_EQ(shot.localScale(), engine::Vec3(0.5f));
+}
+
+TEST_F(PoolTest, WhileTheManagerIsInactiveAnObjectGoingIdleStaysListedAndWhereItIs) {
+  PoolManager& manager = Start(R"([{"key": "DragonBullet", "poolAmount": 1, "source": "Spark"}])");
+  Frames(1);
+  engine::Transform& shot = Pool::GetPool(PoolList::DragonBullet, {}, engine::kIdentity);
+  shot.SetParent(nullptr);
+  manager.sceneObject().SetActive(false);
+  shot.sceneObject().SetActive(false);
+  Frames(2);
+  EXPECT_EQ(manager.runningPools().size(), 1u);
+  EXPECT_EQ(shot.parent(), nullptr);
 }
 
 TEST_F(PoolTest, DisableAllSkipsObjectsDestroyedMeanwhile) {
@@ -212,24 +269,33 @@ TEST_F(PoolTest, EntriesAreNamedFromTheirTemplate) {
   EXPECT_EQ(entry.key, "DameDisplayer");  // a key once set stays
 }
 
-TEST_F(PoolTest, ABadPoolFileIsRefusedNamingTheField) {
+TEST_F(PoolTest, ABadValueKeepsItsDefaultAndTheOtherEntriesLoad) {
   struct Case {
-    const char* initData;
-    const char* message;
+    const char* entry;
+    const char* line;
+    std::size_t built;
   };
   const Case cases[] = {
-      {R"([{"key": "DameNumber", "poolAmount": -2, "source": "Spark"}])", "initData[0].poolAmount: -2 is below 0"},
-      {R"([{"key": "DameNumber", "source": "Nothing"}])", "no template named 'Nothing'"},
-      {R"([{"key": "DameNumber"}])", "initData[0].source: an entry needs a template"},
+      {R"({"key": "DameNumber", "poolAmount": -2, "source": "Spark"})",
+       "initData[0].poolAmount: -2 is outside 0..2147483647; ignored", 10},
+      {R"({"key": "DameNumber", "poolAmount": "many", "source": "Spark"})", "\"many\" is not a whole number; ignored",
+       10},
+      {R"({"key": "DameNumber", "poolAmount": 1, "source": "Nothing"})", "no template named 'Nothing'; ignored", 0},
+      {R"({"key": "DameNumber", "poolAmount": 1})", "initData[0].source: an entry needs a template; ignored", 0},
   };
   for (const Case& c : cases) {
-    assets_.Write("resources/Pool.json", R"({"initData": )" + std::string(c.initData) + "}");
+    SCOPED_TRACE(c.entry);
+    Forget();
     engine::LogCapture log;
-    Pool::_instance.reset();
-    EXPECT_EQ(Pool::instance(), nullptr) << c.initData;
-    EXPECT_TRUE(log.Contains(c.message)) << c.initData;
-    EXPECT_TRUE(log.Contains("Pool.json")) << c.initData;
+    Start("[" + std::string(c.entry) + R"(, {"key": "DragonBullet", "poolAmount": 2, "source": "Spark"}])");
+    ASSERT_NE(Pool::instance(), nullptr);
+    EXPECT_EQ(Objects(0).size(), c.built);
+    EXPECT_EQ(Objects(1).size(), 2u);
+    ASSERT_EQ(log.Count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains("Pool.json: "));
+    EXPECT_TRUE(log.Contains(c.line)) << log.lines().front().text;
   }
+  EXPECT_THROW(Pool::GetPool<Spark>(PoolList::DameNumber), engine::NullReference);  // nothing to copy
 }
 
 }  // namespace

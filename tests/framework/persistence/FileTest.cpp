@@ -1,5 +1,9 @@
 // The record store: record files, their exact bytes, damaged files, and saving on pause and quit.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
 
 #include "engine/core/Objects.h"
 #include "framework/persistence/File.h"
@@ -19,6 +23,10 @@ class RecordStore : public testsupport::RecordStoreFixture {
  protected:
   std::string Bytes() const { return testsupport::ReadFileBytes(RecordPath(kFile)); }
   void Plant(std::string_view bytes) const { testsupport::WriteFileBytes(RecordPath(kFile), bytes); }
+  // Where this process writes a save of the level record before renaming it into place.
+  std::filesystem::path TemporaryPath() const {
+    return RecordPath(std::string(".") + kFile + "." + std::to_string(::getpid()) + ".tmp");
+  }
 };
 
 TEST_F(RecordStore, TheFirstAccessWritesTheDefaultsToTheRecordsFile) {
@@ -69,7 +77,11 @@ TEST_F(RecordStore, ADamagedFileGivesTheDefaultsOneErrorLineAndANewFile) {
       {"a number too large", RecordFileOf(R"({"level":4294967296})")},
       {"a huge number", RecordFileOf(R"({"level":1e20})")},
       {"a fraction for a whole number", RecordFileOf(R"({"level":1.5})")},
+      {"nested 60,000 deep", RecordFileOf(std::string(60000, '[') + std::string(60000, ']'))},
+      {"nested 60,000 deep in a field",
+       RecordFileOf(R"({"level":4,"more":)" + std::string(60000, '[') + std::string(60000, ']') + "}")},
   };
+  const std::filesystem::path copy = RecordPath(std::string(kFile) + ".damaged");
   for (const auto& [what, bytes] : cases) {
     SCOPED_TRACE(what);
     testsupport::ForgetRecords();
@@ -81,7 +93,104 @@ TEST_F(RecordStore, ADamagedFileGivesTheDefaultsOneErrorLineAndANewFile) {
     ASSERT_EQ(log_.Count(LogLevel::Error), 1u);
     EXPECT_TRUE(log_.Contains("Can't deserialize, file format not found.\nAttemping create another file. \n"));
     EXPECT_EQ(SavedJson(kFile), kDefaults);
+    // The latest damaged bytes are kept beside the new file.
+    EXPECT_TRUE(std::filesystem::is_regular_file(copy));
+    EXPECT_EQ(testsupport::ReadFileBytes(copy), bytes);
+    EXPECT_EQ(log_.Count("the damaged record is kept as " + copy.string()), 1u);
   }
+}
+
+TEST_F(RecordStore, AnErrorLineShowsTheBytesItQuotesEscaped) {
+  Plant(RecordFileOf("\"caf\xC3\xA9\xFF\""));  // a string with a byte that is not UTF-8
+  Data::instance();
+  ASSERT_EQ(log_.Count(LogLevel::Error), 1u);
+  const std::string line = log_.lines().at(1).text;  // after the relay's line
+  EXPECT_NE(line.find("caf\xC3\xA9\\xFF"), std::string::npos) << line;
+  EXPECT_EQ(line.find('\xFF'), std::string::npos);
+}
+
+TEST_F(RecordStore, WhenTheDamagedBytesCannotBeKeptTheFileStays) {
+  Plant("damaged");
+  std::filesystem::create_directory(RecordPath(std::string(kFile) + ".damaged"));
+  Data& data = Data::instance();
+  EXPECT_EQ(data.level, 0);
+  EXPECT_TRUE(log_.Contains("cannot keep the damaged record"));
+  data.level = 3;
+  engine().Quit();
+  EXPECT_EQ(Bytes(), "damaged");
+  EXPECT_TRUE(log_.Contains("not saving the record " + RecordPath(kFile).string()));
+}
+
+TEST_F(RecordStore, AFileThatCannotBeReadIsLeftAloneAndNeverSaved) {
+  testsupport::TempFolder elsewhere;
+  const std::string record = RecordFileOf(R"({"level":4,"book":6,"lastSafeZone":1})");
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> make;
+    bool rootReadsIt = false;  // root ignores permission bits
+  };
+  const Case cases[] = {
+      {"a folder", [](const auto& path) { std::filesystem::create_directory(path); }},
+      {"a FIFO", [](const auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+      {"a symlink to a FIFO",
+       [&](const auto& path) {
+         ASSERT_EQ(::mkfifo((elsewhere.path() / "fifo").c_str(), 0600), 0);
+         std::filesystem::create_symlink(elsewhere.path() / "fifo", path);
+       }},
+      {"a file it may not read",
+       [&](const auto& path) {
+         testsupport::WriteFileBytes(path, record);
+         std::filesystem::permissions(path, std::filesystem::perms::none);
+       },
+       true},
+  };
+  const std::filesystem::path path = RecordPath(kFile);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.rootReadsIt && ::geteuid() == 0) continue;
+    testsupport::ForgetRecords();
+    std::filesystem::remove_all(path);
+    c.make(path);
+    const auto type = std::filesystem::symlink_status(path).type();
+    log_.Clear();
+    Data& data = Data::instance();
+    EXPECT_EQ(data.level, 0);
+    EXPECT_EQ(log_.Count("cannot read the record " + path.string()), 1u);
+    data.level = 5;
+    Data::Save();
+    EXPECT_EQ(log_.Count("not saving the record " + path.string()), 1u);
+    EXPECT_EQ(log_.Count(LogLevel::Error), 2u);
+    EXPECT_EQ(std::filesystem::symlink_status(path).type(), type);
+    EXPECT_FALSE(std::filesystem::exists(path.string() + ".damaged"));
+    if (c.rootReadsIt) {
+      std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+      EXPECT_EQ(Bytes(), record);
+    }
+  }
+}
+
+TEST_F(RecordStore, ARecordThatCouldNotBeReadIsNotSavedAtQuitEvenIfItCouldBeNow) {
+  std::filesystem::create_directory(RecordPath(kFile));
+  Data::instance().level = 5;
+  std::filesystem::remove(RecordPath(kFile));
+  log_.Clear();
+  engine().Quit();
+  EXPECT_EQ(log_.Count("not saving the record " + RecordPath(kFile).string()), 1u);
+  EXPECT_FALSE(std::filesystem::exists(RecordPath(kFile)));
+}
+
+TEST_F(RecordStore, ARecordThatIsASymlinkIsSavedToWhereItPointsAndStaysALink) {
+  testsupport::TempFolder elsewhere;
+  const std::filesystem::path target = elsewhere.path() / "progress.ea";
+  testsupport::WriteFileBytes(target, RecordFileOf(R"({"level":4,"book":6,"lastSafeZone":1})"));
+  std::filesystem::create_symlink(target, RecordPath(kFile));
+  Data& data = Data::instance();
+  EXPECT_EQ(data.level, 4);
+  data.level = 7;
+  Data::Save();
+  EXPECT_TRUE(std::filesystem::is_symlink(RecordPath(kFile)));
+  EXPECT_EQ(Pelk::File::ReadJson(target.string()), R"({"level":7,"book":6,"lastSafeZone":1})");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(elsewhere.path()), {}), 1);
 }
 
 TEST_F(RecordStore, AFileWrittenWithOtherKeyMaterialIsReplacedByTheDefaults) {
@@ -180,15 +289,15 @@ TEST_F(RecordStore, WithNoLogFlagsTheStoreWritesNoLines) {
 }
 
 TEST_F(RecordStore, AFileThatCannotBeWrittenIsLoggedAndTheRecordStaysInMemory) {
-  std::filesystem::create_directory(RecordPath(kFile));  // a folder where the file should be
   Data& data = Data::instance();
+  std::filesystem::create_directory(TemporaryPath());  // a folder where the new content should go
   data.level = 4;
   log_.Clear();
   engine().Quit();
   EXPECT_EQ(data.level, 4);
   EXPECT_EQ(log_.Count(LogLevel::Error), 1u);
   EXPECT_TRUE(log_.Contains("cannot save the record"));
-  EXPECT_TRUE(std::filesystem::is_directory(RecordPath(kFile)));
+  EXPECT_EQ(SavedJson(kFile), kDefaults);
 }
 
 TEST_F(RecordStore, SavesReplaceTheFileWholeAndLeaveNoTemporaryFile) {
@@ -201,12 +310,12 @@ TEST_F(RecordStore, SavesReplaceTheFileWholeAndLeaveNoTemporaryFile) {
 }
 
 TEST_F(RecordStore, ALeftoverTemporaryFileIsNeitherReadNorInTheWay) {
-  testsupport::WriteFileBytes(RecordPath(std::string(".") + kFile + ".tmp"), RecordFileOf(R"({"level":9})"));
+  testsupport::WriteFileBytes(TemporaryPath(), RecordFileOf(R"({"level":9})"));
   EXPECT_EQ(Data::instance().level, 0);
   Data::instance().level = 3;
   Data::Save();
   EXPECT_EQ(SavedJson(kFile), R"({"level":3,"book":1,"lastSafeZone":0})");
-  EXPECT_FALSE(std::filesystem::exists(RecordPath(std::string(".") + kFile + ".tmp")));
+  EXPECT_FALSE(std::filesystem::exists(TemporaryPath()));
 }
 
 TEST_F(RecordStore, WithoutTheDeviceSettingsTheFirstOpenFailsWithANullReference) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <limits>
+
 #include "framework/persistence/PlayerPrefs.h"
 #include "support/RecordStoreFixture.h"
 
@@ -39,23 +43,51 @@ TEST_F(PlayerPrefsTest, OnlyTheFirstUseOfAKeyIsLogged) {
   EXPECT_EQ(log_.Count("[PlayerPrefs]Created key [coins]"), 1u);
 }
 
-TEST_F(PlayerPrefsTest, HasKeyDeleteKeyAndDeleteAllSkipSomeTables) {
+// One key in each of the ten tables; each row says whether HasKey and DeleteAll reach that table.
+struct TableCase {
+  const char* table;
+  std::function<void(PlayerPrefs&)> put;
+  std::function<bool(const PlayerPrefs&)> has;
+  bool seenByHasKey;
+  bool clearedByDeleteAll;
+};
+
+std::vector<TableCase> EveryTable() {
+  const auto row = [](const char* name, auto member, auto value, bool seen, bool cleared) {
+    return TableCase{name, [=](PlayerPrefs& prefs) { (prefs.*member).InitKey("key", value); },
+                     [=](const PlayerPrefs& prefs) { return (prefs.*member).HasKey("key"); }, seen, cleared};
+  };
+  return {
+      row("Int", &PlayerPrefs::Int, std::int32_t{1}, true, true),
+      row("String", &PlayerPrefs::String, std::string("one"), true, true),
+      row("Float", &PlayerPrefs::Float, 1.0f, true, true),
+      row("Bool", &PlayerPrefs::Bool, true, true, true),
+      row("Quaternion", &PlayerPrefs::Quaternion, engine::kIdentity, false, false),
+      row("Vector2", &PlayerPrefs::Vector2, engine::Vec2(1.0f), true, true),
+      row("Vector3", &PlayerPrefs::Vector3, engine::Vec3(1.0f), true, true),
+      row("Sprite", &PlayerPrefs::Sprite, std::string("star"), true, true),
+      row("Color", &PlayerPrefs::Color, engine::Vec4(1.0f), true, true),
+      row("Color32", &PlayerPrefs::Color32, engine::Color32{1, 2, 3, 4}, false, true),
+  };
+}
+
+TEST_F(PlayerPrefsTest, HasKeyAndDeleteAllReachTheirTablesAndNoOthers) {
+  for (const TableCase& c : EveryTable()) {
+    SCOPED_TRACE(c.table);
+    c.put(prefs());
+    EXPECT_EQ(PlayerPrefs::HasKey("key"), c.seenByHasKey);
+    PlayerPrefs::DeleteAll();
+    EXPECT_EQ(c.has(prefs()), !c.clearedByDeleteAll);
+    prefs().Quaternion.Clear();
+  }
+}
+
+TEST_F(PlayerPrefsTest, DeleteKeySkipsTheQuaternionTable) {
   prefs().Quaternion.InitKey("turn", engine::kIdentity);
   prefs().Color32.InitKey("lamp", engine::Color32{255, 200, 0, 255});
-  prefs().Vector3.InitKey("spawn", engine::Vec3(1.0f, 2.0f, 3.0f));
-  EXPECT_FALSE(PlayerPrefs::HasKey("turn"));
-  EXPECT_FALSE(PlayerPrefs::HasKey("lamp"));
-  EXPECT_TRUE(PlayerPrefs::HasKey("spawn"));
-
   PlayerPrefs::DeleteKey("lamp");
   PlayerPrefs::DeleteKey("turn");
   EXPECT_FALSE(prefs().Color32.HasKey("lamp"));
-  EXPECT_TRUE(prefs().Quaternion.HasKey("turn"));
-
-  PlayerPrefs::SetInt("coins", 1);
-  PlayerPrefs::DeleteAll();
-  EXPECT_FALSE(PlayerPrefs::HasKey("coins"));
-  EXPECT_FALSE(PlayerPrefs::HasKey("spawn"));
   EXPECT_TRUE(prefs().Quaternion.HasKey("turn"));
 }
 
@@ -78,6 +110,18 @@ TEST(PrefsTable, DuplicateKeysGetTheFirstSetAllAndDeleteTheLast) {
   table.Delete("a");
   EXPECT_EQ(table.Keys, (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(table.Values, (std::vector<std::int32_t>{1, 2}));
+}
+
+TEST(PrefsTable, DeletingFromListsOutOfStepIsAnErrorThatChangesNothing) {
+  Pelk::PrefsType::IntPrefs table;
+  table.Keys = {"a", "b"};
+  table.Values = {1};
+  EXPECT_THROW(table.Delete("b"), std::out_of_range);
+  EXPECT_EQ(table.Keys, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(table.Values, std::vector<std::int32_t>{1});
+  table.Delete("a");
+  EXPECT_EQ(table.Keys, std::vector<std::string>{"b"});
+  EXPECT_TRUE(table.Values.empty());
 }
 
 TEST(PrefsTable, TheIndexerNeverAddsAndAMissingKeyIsAnError) {
@@ -122,6 +166,25 @@ TEST_F(PlayerPrefsTest, EveryTableSurvivesARestartWithFloatsInTheirShortForm) {
   EXPECT_EQ(prefs().Quaternion["turn"], engine::Quat(0.5f, 0.5f, -0.5f, 0.5f));
   EXPECT_EQ(prefs().Vector2["stick"], engine::Vec2(0.3f, -0.7f));
   EXPECT_EQ(prefs().Color["tint"], engine::Vec4(0.2f, 0.4f, 0.6f, 1.0f));
+}
+
+TEST_F(PlayerPrefsTest, InfinitiesSurviveARestart) {
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  PlayerPrefs::SetFloat("far", kInfinity);
+  PlayerPrefs::SetFloat("near", -kInfinity);
+  PlayerPrefs::SetFloat("unknown", std::numeric_limits<float>::quiet_NaN());
+  prefs().Vector3.InitKey("edge", engine::Vec3(kInfinity, 0.5f, -kInfinity));
+  PlayerPrefs::Save();
+  const std::string json = SavedJson("(Pelk.PlayerPrefs).ea");
+  EXPECT_NE(json.find(R"("Values":["Infinity","-Infinity",null])"), std::string::npos) << json;
+
+  testsupport::ForgetRecords();
+  UseDevice({"Error"}, "OnQuit");
+  EXPECT_EQ(PlayerPrefs::GetFloat("far"), kInfinity);
+  EXPECT_EQ(PlayerPrefs::GetFloat("near"), -kInfinity);
+  EXPECT_TRUE(std::isnan(PlayerPrefs::GetFloat("unknown")));
+  EXPECT_EQ(prefs().Vector3["edge"], engine::Vec3(kInfinity, 0.5f, -kInfinity));
+  EXPECT_EQ(log_.Count(engine::LogLevel::Error), 0u);
 }
 
 TEST_F(PlayerPrefsTest, TheTenTablesAreSavedInOrder) {

@@ -1,67 +1,99 @@
 // A process killed at any moment of a save leaves its record file whole: the old content or the new.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
+#include <memory>
 #include <random>
 #include <thread>
 
+#include "support/ChildProcess.h"
 #include "support/RecordStoreFixture.h"
-
-extern char** environ;
 
 namespace {
 
+using namespace std::chrono_literals;
+
 class SaveKill : public testsupport::RecordStoreFixture {
  protected:
-  // Starts the saver on the data folder and waits until its record is open; returns its pid and
-  // the level it started from.
-  std::pair<pid_t, int> StartSaver() {
-    int out[2];
-    EXPECT_EQ(::pipe(out), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    const std::string folder = dataFolder().string();
-    char* argv[] = {const_cast<char*>(DARKSUMS_RECORD_SAVER), const_cast<char*>(folder.c_str()), nullptr};
-    pid_t pid = -1;
-    EXPECT_EQ(posix_spawn(&pid, DARKSUMS_RECORD_SAVER, &actions, nullptr, argv, environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    std::string line;
-    char c = 0;
-    while (::read(out[0], &c, 1) == 1 && c != '\n') line += c;
-    ::close(out[0]);
-    EXPECT_FALSE(line.empty()) << "the saver did not start";
-    return {pid, line.empty() ? -1 : std::stoi(line)};
+  // A saver on the data folder, started and with its record open.
+  struct Saver {
+    std::unique_ptr<testsupport::ChildProcess> process;
+    int startedAt = -1;  // the level it read when it opened the record
+  };
+
+  Saver StartSaver(const std::string& name = "saver") const {
+    Saver saver;
+    saver.process = std::make_unique<testsupport::ChildProcess>(
+        std::vector<std::string>{DARKSUMS_RECORD_SAVER, dataFolder().string()}, output_.path() / name);
+    EXPECT_TRUE(saver.process->WaitForOutput("\n", 20s)) << "the saver did not start";
+    const std::string line = saver.process->output();
+    if (!line.empty()) saver.startedAt = std::stoi(line);
+    return saver;
   }
-};
 
-TEST_F(SaveKill, EveryReopenFindsTheOldOrTheNewContent) {
-  std::mt19937 random(20240611);
-  std::uniform_int_distribution<int> delay(0, 4000);  // microseconds: a save takes one or two
-  int lastSeen = 0;
-  for (int round = 0; round < 500; ++round) {
-    const auto [pid, started] = StartSaver();
-    ASSERT_GE(started, lastSeen);
-    std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
-    ::kill(pid, SIGKILL);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the saver ended on its own in round " << round;
+  static void Kill(Saver& saver) {
+    saver.process->Signal(SIGKILL);
+    ASSERT_TRUE(WIFSIGNALED(saver.process->Wait())) << "the saver ended on its own";
+  }
 
+  // The saves a saver finishes in `run` on this machine (a loaded one, or a sanitizer build, is
+  // slower).
+  int SavesIn(std::chrono::microseconds run) {
+    Saver saver = StartSaver("timing");
+    std::this_thread::sleep_for(run);
+    Kill(saver);
+    return Reopen() - saver.startedAt;
+  }
+
+  // The level the store reads back now; fails the test on a damaged file.
+  int Reopen() {
     testsupport::ForgetRecords();
     log_.Clear();
     const int level = Calculator::Data::instance().level;
-    ASSERT_EQ(log_.Count(engine::LogLevel::Error), 0u) << "round " << round;
-    ASSERT_GE(level, started) << "round " << round;
+    EXPECT_EQ(log_.Count(engine::LogLevel::Error), 0u);
+    return level;
+  }
+
+  testsupport::TempFolder output_;  // the savers' output, outside the data folder
+};
+
+TEST_F(SaveKill, EveryReopenFindsTheOldOrTheNewContent) {
+  // A round proves the new content whole only when a save finished before the kill. Kills land
+  // anywhere in the first few saves, and rounds go on until enough of them came after a save.
+  constexpr int kSavedRoundsNeeded = 150;
+  constexpr int kMostRounds = 1500;
+  constexpr std::chrono::microseconds kTimingRun = 300ms;
+  const int saves = SavesIn(kTimingRun);
+  ASSERT_GT(saves, 0) << "no save finished in " << kTimingRun.count() << " us";
+  const std::chrono::microseconds saveTime = kTimingRun / saves;
+  std::mt19937 random(20240611);
+  std::uniform_int_distribution<long> delay(0, 4 * saveTime.count());
+  int savedRounds = 0;
+  int lastSeen = Reopen();
+  for (int round = 0; round < kMostRounds && savedRounds < kSavedRoundsNeeded; ++round) {
+    Saver saver = StartSaver();
+    ASSERT_EQ(saver.startedAt, lastSeen) << "round " << round;
+    std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+    Kill(saver);
+    const int level = Reopen();
+    ASSERT_FALSE(HasFailure()) << "a damaged record in round " << round;
+    ASSERT_GE(level, saver.startedAt) << "round " << round;
+    if (level > saver.startedAt) ++savedRounds;
     lastSeen = level;
   }
-  EXPECT_GT(lastSeen, 0);
+  EXPECT_GE(savedRounds, kSavedRoundsNeeded) << "too few rounds had a save finish before the kill";
+}
+
+TEST_F(SaveKill, TwoProcessesSavingOneRecordNeverLeaveItDamaged) {
+  for (int round = 0; round < 40; ++round) {
+    Saver first = StartSaver("first");
+    Saver second = StartSaver("second");
+    std::this_thread::sleep_for(20ms);
+    Kill(first);
+    Kill(second);
+    Reopen();
+    ASSERT_FALSE(HasFailure()) << "a damaged record in round " << round;
+  }
 }
 
 }  // namespace

@@ -31,6 +31,18 @@ TEST_F(HoldButtonTest, AHeldPressRaisesDownOnceHoldEveryFrameAndUpOnce) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(HoldButtonTest, WhileHeldItLooksPressedAndAfterTheReleaseItDoesNot) {
+  button.colors.fadeDuration = 0.0f;  // each look at once
+  engine::Input::FingerDown(1, {50, 50});
+  Frames(2);
+  EXPECT_EQ(button.state(), engine::Button::State::Pressed);
+  EXPECT_EQ(button.targetGraphic->tint, button.colors.pressedColor);
+  engine::Input::FingerUp(1, {50, 50});
+  Frames(2);
+  EXPECT_NE(button.state(), engine::Button::State::Pressed);
+  EXPECT_NE(button.targetGraphic->tint, button.colors.pressedColor);
+}
+
 TEST_F(HoldButtonTest, TheHoldEventsIgnoreInteractableButTheClickDoesNot) {
   button.interactable = false;
   Tap({50, 50});

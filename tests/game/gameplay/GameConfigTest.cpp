@@ -27,7 +27,7 @@ TEST_F(GameConfigTest, AValueOfTheWrongKindIsOneErrorAndNoSettings) {
   engine::LogCapture log;
   EXPECT_EQ(GameConfig::instance(), nullptr);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
-  EXPECT_TRUE(log.Contains("GameConfig.json: maxLevel"));
+  EXPECT_TRUE(log.Contains("GameConfig.json: data: maxLevel"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/Objects.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "game/gameplay/Calculator.h"
 #include "game/gameplay/MapSkin.h"
 #include "support/EngineFixture.h"
@@ -14,16 +15,20 @@ namespace {
 
 using engine::Material;
 
-// A surface drawn with three material slots and its two looks.
-class MapSkinTest : public testsupport::EngineFixture {
+// A surface drawn with three material slots and its two looks: a plain mesh (a wall) or a
+// skinned one (a figure).
+class MapSkinTest : public testsupport::EngineFixture, public testing::WithParamInterface<bool> {
  protected:
   ~MapSkinTest() override { Calculator::isStoryMode = false; }
 
   void MakeSurface() {
     Build([&] {
       engine::SceneObject& wall = engine::CreateObject("Wall");
-      renderer = &wall.AddComponent<engine::MeshRenderer>();
-      renderer->mesh = engine::Primitives::Box();
+      if (GetParam())
+        wall.AddComponent<engine::SkinnedMeshRenderer>().mesh = engine::Primitives::Box();
+      else
+        wall.AddComponent<engine::MeshRenderer>().mesh = engine::Primitives::Box();
+      renderer = wall.GetComponent<engine::Renderer>();
       renderer->materials = {original, original, original};
       skin = &wall.AddComponent<MapSkin>();
       skin->skins = {story, free};
@@ -39,17 +44,17 @@ class MapSkinTest : public testsupport::EngineFixture {
   std::shared_ptr<Material> original = Material::Make(engine::Vec4(1.0f));
   std::shared_ptr<Material> story = Material::Make(engine::Vec4(1.0f, 0.8f, 0.5f, 1.0f));
   std::shared_ptr<Material> free = Material::Make(engine::Vec4(0.5f, 0.7f, 1.0f, 1.0f));
-  engine::MeshRenderer* renderer = nullptr;
+  engine::Renderer* renderer = nullptr;
   MapSkin* skin = nullptr;
 };
 
-TEST_F(MapSkinTest, TheStoryAndLevelModesStartInTheFirstLookInEverySlot) {
+TEST_P(MapSkinTest, TheStoryAndLevelModesStartInTheFirstLookInEverySlot) {
   Calculator::isStoryMode = true;
   MakeSurface();
   ExpectEverySlot(story);
 }
 
-TEST_F(MapSkinTest, TheFreeModesStartInTheSecondLookAndAModeSwitchReloadsIt) {
+TEST_P(MapSkinTest, TheFreeModesStartInTheSecondLookAndAModeSwitchReloadsIt) {
   MakeSurface();
   ExpectEverySlot(free);
   skin->LoadSkin(0);  // what a switch to story mode asks of the skins
@@ -58,11 +63,14 @@ TEST_F(MapSkinTest, TheFreeModesStartInTheSecondLookAndAModeSwitchReloadsIt) {
   ExpectEverySlot(free);
 }
 
-TEST_F(MapSkinTest, ASkinOutsideTheListIsRefusedAndChangesNothing) {
+TEST_P(MapSkinTest, ASkinOutsideTheListIsRefusedAndChangesNothing) {
   MakeSurface();
   EXPECT_THROW(skin->LoadSkin(2), std::out_of_range);
   EXPECT_THROW(skin->LoadSkin(-1), std::out_of_range);
   ExpectEverySlot(free);
 }
+
+INSTANTIATE_TEST_SUITE_P(Renderers, MapSkinTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Skinned" : "Plain"; });
 
 }  // namespace

@@ -64,45 +64,52 @@ class LoaderTest : public testsupport::EngineFixture {
   std::atomic<bool> prepared = false;
 };
 
-// The number of increments of `speed` / 60 that take the bar from `from` to at least `to`.
-int Increments(float from, float to, float speed) {
+// The number of increments of `step` that take the bar from `from` to at least `to`.
+int Increments(float from, float to, float step) {
   int count = 0;
-  for (float t = from; t < to || count == 0; ++count) t += (1.0f / 60.0f) * speed;
+  for (float t = from; t < to || count == 0; ++count) t += step;
   return count;
 }
 
-float After(int increments, float speed) {
+float After(int increments, float step) {
   float t = 0.0f;
-  for (int i = 0; i < increments; ++i) t += (1.0f / 60.0f) * speed;
+  for (int i = 0; i < increments; ++i) t += step;
   return t;
 }
 
-TEST_F(LoaderTest, TheBarWaitsASecondThenFillsAndTheGameSceneFollowsWhenItIsFull) {
+// The schedule at the game clock's scale: a slower clock waits and fills more slowly.
+class LoaderScheduleTest : public LoaderTest, public testing::WithParamInterface<float> {};
+
+TEST_P(LoaderScheduleTest, TheBarWaitsAGameSecondThenFillsAndTheGameSceneFollowsWhenItIsFull) {
+  engine::Time::scale(GetParam());
+  const float delta = (1.0f / 60.0f) * GetParam();
   Register(0.13f, 0.55f);
   int firstFill = -1;
   while (firstFill < 0) {
     Frame();
     if (fill && fill->fillAmount != 0.2f) firstFill = static_cast<int>(engine::Time::frame());
-    ASSERT_LT(engine::Time::frame(), 200);
+    ASSERT_LT(engine::Time::frame(), 400);
   }
   // One game second, and the first step adds one frame's worth.
-  EXPECT_NEAR(engine::Time::time(), 1.0 + 1.0 / 60.0, 1.5 / 60.0);
-  EXPECT_FLOAT_EQ(watch->seen, (1.0f / 60.0f) * 0.13f);
+  EXPECT_NEAR(engine::Time::time(), 1.0 + delta, 1.5 * delta);
+  EXPECT_FLOAT_EQ(watch->seen, delta * 0.13f);
 
   int loadStart = -1;
   while (engine::Scenes::activeIndex() == 0) {
     Frame();
     if (loadStart < 0 && preparing) loadStart = static_cast<int>(engine::Time::frame());
-    ASSERT_LT(engine::Time::frame(), 1000);
+    ASSERT_LT(engine::Time::frame(), 2000);
   }
   // Two increments in the first fill frame (one in the routine pass, one at its end), then one
   // a frame at the end of frame; the switch comes at the end of the frame after the last one.
-  const int slow = Increments(0.0f, 0.35f, 0.13f);
-  const int fast = Increments(After(slow, 0.13f), 1.0f, 0.55f);
+  const int slow = Increments(0.0f, 0.35f, delta * 0.13f);
+  const int fast = Increments(After(slow, delta * 0.13f), 1.0f, delta * 0.55f);
   EXPECT_EQ(loadStart, firstFill + slow - 1);
   EXPECT_EQ(engine::Time::frame(), firstFill + slow - 1 + fast);
   EXPECT_NE(engine::FindByName("Game Marker"), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(TimeScales, LoaderScheduleTest, testing::Values(1.0f, 0.5f));
 
 TEST_F(LoaderTest, WithoutAStartSpeedTheLoadNeverBegins) {
   Register(0.0f, 0.5f);

@@ -2,8 +2,10 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/App.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "game/gameplay/Calculator.h"
@@ -48,7 +50,8 @@ class TextRevealTest : public testsupport::UIFixture {
 };
 
 TEST_F(TextRevealTest, TypesTheParagraphWithTheBookTargetPausingLongerAfterCommasAndStops) {
-  Page("Find #, then go.");
+  const std::string result = "Find 3. Then go, now.";
+  Page("Find #. Then go, now.");
   page->SetActive(true);
   EXPECT_EQ(shown(), "");
   EXPECT_FALSE(nextShown());
@@ -59,15 +62,70 @@ TEST_F(TextRevealTest, TypesTheParagraphWithTheBookTargetPausingLongerAfterComma
     ASSERT_LE(shown().size(), appeared.size() + 1) << "more than one character in a frame";
     if (!appeared.count(shown().size())) appeared[shown().size()] = engine::Time::time();
   }
-  EXPECT_EQ(shown(), "Find 3, then go.");
+  EXPECT_EQ(shown(), result);
   EXPECT_TRUE(nextShown());
-  const std::string result = "Find 3, then go.";
   for (std::size_t i = 1; i + 1 < result.size(); ++i) {
     const double pause = appeared[i + 1] - appeared[i];
     const double expected = result[i - 1] == ',' || result[i - 1] == '.' ? 0.5 : 0.02;
     EXPECT_GE(pause, expected) << "after '" << result[i - 1] << "'";
     EXPECT_LE(pause, expected + 2.0 / 60.0 + 1e-6) << "after '" << result[i - 1] << "'";
   }
+}
+
+// How many characters show after each frame, for a cap and one wait for every character.
+struct PaceCase {
+  const char* name;
+  int indexPerFrame;
+  float wait;
+  std::vector<std::size_t> lengths;
+};
+
+TEST_F(TextRevealTest, ThePerFrameCapLimitsACatchUpAndEndsTheFrameWithoutCountingItsTime) {
+  const PaceCase cases[] = {
+      // Negative waits add a run of characters, cut at the cap; the first frame only counts down.
+      {"cap of three", 3, -1.0f, {0, 3, 6, 8, 8}},
+      // A frame cut at the cap keeps its time: a 0.02 s pause then lasts two more frames, not one.
+      {"cap of one", 1, 0.02f, {0, 1, 1, 1, 2, 2, 2, 3}},
+      {"no cap", 0, -1.0f, {0, 0, 0, 0}},
+      {"a negative cap", -1, -1.0f, {0, 0, 0, 0}},
+  };
+  for (const PaceCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    DynamicText& reveal = Page("abcdefgh");
+    reveal.indexPerFrame = c.indexPerFrame;
+    reveal.waitTime = c.wait;
+    page->SetActive(true);
+    std::vector<std::size_t> lengths;
+    for (std::size_t frame = 0; frame < c.lengths.size(); ++frame) {
+      Frames(1);
+      lengths.push_back(shown().size());
+    }
+    EXPECT_EQ(lengths, c.lengths);
+    if (c.indexPerFrame <= 0) {
+      EXPECT_FALSE(nextShown());
+    }
+    engine::Destroy(page);
+    Frames(1);
+  }
+}
+
+TEST_F(TextRevealTest, APauseLeftWhenTheScreenClosesHoldsBackTheFirstCharacterWhenItReopens) {
+  Page("Go.");
+  page->SetActive(true);
+  while (shown() != "Go.") {
+    Frames(1);
+    ASSERT_LT(engine::Time::frame(), 600);
+  }
+  // The full stop's half second has just begun.
+  page->SetActive(false);
+  page->SetActive(true);
+  const double reopened = engine::Time::time();
+  while (shown().empty()) {
+    Frames(1);
+    ASSERT_LT(engine::Time::frame(), 600);
+  }
+  EXPECT_EQ(shown(), "G");
+  EXPECT_NEAR(engine::Time::time() - reopened, 0.5, 2.0 / 60.0);
 }
 
 TEST_F(TextRevealTest, AnEmptyParagraphShowsTheNextButtonOnTheFirstFrame) {
