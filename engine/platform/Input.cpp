@@ -7,16 +7,26 @@ namespace engine {
 namespace {
 
 // Finger kinds first: IsFinger relies on the order.
-enum class RawKind : std::uint8_t { Down, Move, Up, Cancel, KeyDown, KeyUp, Mouse };
+enum class RawKind : std::uint8_t { Down, Move, Up, Cancel, KeyDown, KeyUp, Mouse, Pad, PadAxis, PadDown, PadUp };
 
 struct RawEvent {
   RawKind kind;
-  int finger = 0;
-  Vec2 position{0.0f};
+  int finger = 0;       // for a controller's axis or button: its index; Pad: connected or not
+  Vec2 position{0.0f};  // x: a controller axis's value
   Key key = Key::Count;
 };
 
 constexpr std::size_t kKeys = static_cast<std::size_t>(Key::Count);
+constexpr std::size_t kAxes = static_cast<std::size_t>(GamepadAxis::Count);
+constexpr std::size_t kButtons = static_cast<std::size_t>(GamepadButton::Count);
+
+constexpr std::string_view kKeyNames[] = {
+    "A",     "B",         "C",      "D",      "E",      "F",     "G",   "H",    "I",    "J",    "K",       "L",
+    "M",     "N",         "O",      "P",      "Q",      "R",     "S",   "T",    "U",    "V",    "W",       "X",
+    "Y",     "Z",         "0",      "1",      "2",      "3",     "4",   "5",    "6",    "7",    "8",       "9",
+    "Kp0",   "Kp1",       "Kp2",    "Kp3",    "Kp4",    "Kp5",   "Kp6", "Kp7",  "Kp8",  "Kp9",  "KpMinus", "KpEnter",
+    "Minus", "Backspace", "Delete", "Return", "Escape", "Space", "Up",  "Down", "Left", "Right"};
+static_assert(std::size(kKeyNames) == kKeys, "a name for every key");
 
 struct State {
   std::vector<RawEvent> queue;
@@ -28,6 +38,10 @@ struct State {
   std::array<bool, kKeys> pressed{};
   std::array<bool, kKeys> released{};
   Vec2 mouse{0.0f};
+  bool gamepad = false;
+  std::array<float, kAxes> axes{};
+  std::array<bool, kButtons> buttons{};
+  std::array<bool, kButtons> buttonsPressed{};
 };
 
 State& state() {
@@ -83,6 +97,21 @@ bool Apply(const RawEvent& event) {
       s.held[Index(event.key)] = false;
       return true;
     case RawKind::Mouse: s.mouse = event.position; return true;
+    case RawKind::Pad:
+      s.gamepad = event.finger != 0;
+      if (!s.gamepad) {
+        s.axes.fill(0.0f);
+        s.buttons.fill(false);
+      }
+      return true;
+    case RawKind::PadAxis: s.axes[static_cast<std::size_t>(event.finger)] = event.position.x; return true;
+    case RawKind::PadDown: {
+      const auto button = static_cast<std::size_t>(event.finger);
+      if (!s.buttons[button]) s.buttonsPressed[button] = true;
+      s.buttons[button] = true;
+      return true;
+    }
+    case RawKind::PadUp: s.buttons[static_cast<std::size_t>(event.finger)] = false; return true;
   }
   return true;
 }
@@ -106,11 +135,30 @@ void ShareTouches() {
 
 }  // namespace
 
+std::string_view KeyName(Key key) { return kKeyNames[Index(key)]; }
+
+std::optional<Key> KeyNamed(std::string_view name) {
+  for (std::size_t i = 0; i < kKeys; ++i)
+    if (kKeyNames[i] == name) return static_cast<Key>(i);
+  return std::nullopt;
+}
+
 const std::vector<Touch>& Input::touches() { return state().gameTouches; }
 const std::vector<Touch>& Input::allTouches() { return state().touches; }
 bool Input::GetKey(Key key) { return !state().blocked && state().held.at(Index(key)); }
 bool Input::GetKeyDown(Key key) { return !state().blocked && state().pressed.at(Index(key)); }
 bool Input::GetKeyUp(Key key) { return !state().blocked && state().released.at(Index(key)); }
+
+bool Input::gamepadConnected() { return state().gamepad; }
+float Input::GetAxis(GamepadAxis axis) {
+  return state().blocked ? 0.0f : state().axes.at(static_cast<std::size_t>(axis));
+}
+bool Input::GetButton(GamepadButton button) {
+  return !state().blocked && state().buttons.at(static_cast<std::size_t>(button));
+}
+bool Input::GetButtonDown(GamepadButton button) {
+  return !state().blocked && state().buttonsPressed.at(static_cast<std::size_t>(button));
+}
 
 Vec2 Input::mousePosition() {
   const State& s = state();
@@ -124,6 +172,12 @@ void Input::FingerCancel(int fingerId) { Queue({RawKind::Cancel, fingerId}); }
 void Input::KeyDown(Key key) { Queue({RawKind::KeyDown, 0, Vec2(0.0f), key}); }
 void Input::KeyUp(Key key) { Queue({RawKind::KeyUp, 0, Vec2(0.0f), key}); }
 void Input::MouseMove(Vec2 position) { Queue({RawKind::Mouse, 0, position}); }
+void Input::GamepadConnect(bool connected) { Queue({RawKind::Pad, connected ? 1 : 0}); }
+void Input::GamepadAxisMove(GamepadAxis axis, float value) {
+  Queue({RawKind::PadAxis, static_cast<int>(axis), Vec2(std::clamp(value, -1.0f, 1.0f), 0.0f)});
+}
+void Input::GamepadButtonDown(GamepadButton button) { Queue({RawKind::PadDown, static_cast<int>(button)}); }
+void Input::GamepadButtonUp(GamepadButton button) { Queue({RawKind::PadUp, static_cast<int>(button)}); }
 
 void Input::Update() {
   State& s = state();
@@ -136,6 +190,7 @@ void Input::Update() {
   }
   s.pressed.fill(false);
   s.released.fill(false);
+  s.buttonsPressed.fill(false);
 
   std::vector<RawEvent> events;
   events.swap(s.queue);
@@ -169,6 +224,7 @@ void Input::Block(bool blocked) {
     // What happened under the block stays there.
     s.pressed.fill(false);
     s.released.fill(false);
+    s.buttonsPressed.fill(false);
   }
   ShareTouches();
 }

@@ -11,13 +11,96 @@
 // during the block stays the UI's until it lifts. Every new kind of game input follows this rule.
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
 
 namespace engine {
 
-enum class Key : std::uint8_t { Q, W, A, S, D, Up, Down, Left, Right, Space, Return, Escape, Count };
+// Digit0..Digit9 are the digit row, Kp0..Kp9 the number pad's.
+enum class Key : std::uint8_t {
+  A,
+  B,
+  C,
+  D,
+  E,
+  F,
+  G,
+  H,
+  I,
+  J,
+  K,
+  L,
+  M,
+  N,
+  O,
+  P,
+  Q,
+  R,
+  S,
+  T,
+  U,
+  V,
+  W,
+  X,
+  Y,
+  Z,
+  Digit0,
+  Digit1,
+  Digit2,
+  Digit3,
+  Digit4,
+  Digit5,
+  Digit6,
+  Digit7,
+  Digit8,
+  Digit9,
+  Kp0,
+  Kp1,
+  Kp2,
+  Kp3,
+  Kp4,
+  Kp5,
+  Kp6,
+  Kp7,
+  Kp8,
+  Kp9,
+  KpMinus,
+  KpEnter,
+  Minus,
+  Backspace,
+  Delete,
+  Return,
+  Escape,
+  Space,
+  Up,
+  Down,
+  Left,
+  Right,
+  Count
+};
+
+// The spelling of a key ("Q", "7", "Kp7", "Backspace"), and back; nullopt for an unknown name.
+std::string_view KeyName(Key key);
+std::optional<Key> KeyNamed(std::string_view name);
+
+// A game controller in the usual layout: sticks -1..1 (y up), and its buttons by position.
+enum class GamepadAxis : std::uint8_t { LeftX, LeftY, RightX, RightY, Count };
+enum class GamepadButton : std::uint8_t {
+  South,
+  East,
+  West,
+  North,
+  DpadUp,
+  DpadDown,
+  DpadLeft,
+  DpadRight,
+  Start,
+  Back,
+  Count
+};
 
 enum class TouchPhase : std::uint8_t { Began, Moved, Stationary, Ended, Cancelled };
 
@@ -43,6 +126,12 @@ class Input {
   static bool GetKeyDown(Key key);  // went down in this frame
   static bool GetKeyUp(Key key);    // came up in this frame
 
+  // The controller; a stick reads 0 and no button is held while none is connected.
+  static bool gamepadConnected();
+  static float GetAxis(GamepadAxis axis);
+  static bool GetButton(GamepadButton button);
+  static bool GetButtonDown(GamepadButton button);  // went down in this frame
+
   // The mouse position, or the first finger's on a touch screen.
   static Vec2 mousePosition();
 
@@ -54,6 +143,10 @@ class Input {
   static void KeyDown(Key key);
   static void KeyUp(Key key);
   static void MouseMove(Vec2 position);
+  static void GamepadConnect(bool connected);  // a controller plugged in, or the last one out
+  static void GamepadAxisMove(GamepadAxis axis, float value);
+  static void GamepadButtonDown(GamepadButton button);
+  static void GamepadButtonUp(GamepadButton button);
 
   static void Update();
   // Forgets every touch, key and queued event, and lifts a block.

@@ -15,19 +15,50 @@ namespace engine {
 namespace {
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
+  const auto offset = [](Key first, int steps) { return static_cast<Key>(static_cast<int>(first) + steps); };
+  if (code >= SDLK_a && code <= SDLK_z) return offset(Key::A, code - SDLK_a);
+  if (code >= SDLK_0 && code <= SDLK_9) return offset(Key::Digit0, code - SDLK_0);
+  if (code >= SDLK_KP_1 && code <= SDLK_KP_9) return offset(Key::Kp1, code - SDLK_KP_1);
   switch (code) {
-    case SDLK_q: return Key::Q;
-    case SDLK_w: return Key::W;
-    case SDLK_a: return Key::A;
-    case SDLK_s: return Key::S;
-    case SDLK_d: return Key::D;
+    case SDLK_KP_0: return Key::Kp0;
+    case SDLK_KP_MINUS: return Key::KpMinus;
+    case SDLK_KP_ENTER: return Key::KpEnter;
+    case SDLK_MINUS: return Key::Minus;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_DELETE: return Key::Delete;
+    case SDLK_RETURN: return Key::Return;
+    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_SPACE: return Key::Space;
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
     case SDLK_LEFT: return Key::Left;
     case SDLK_RIGHT: return Key::Right;
-    case SDLK_SPACE: return Key::Space;
-    case SDLK_RETURN: return Key::Return;
-    case SDLK_ESCAPE: return Key::Escape;
+    default: return std::nullopt;
+  }
+}
+
+std::optional<GamepadButton> ButtonOf(Uint8 button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return GamepadButton::South;
+    case SDL_CONTROLLER_BUTTON_B: return GamepadButton::East;
+    case SDL_CONTROLLER_BUTTON_X: return GamepadButton::West;
+    case SDL_CONTROLLER_BUTTON_Y: return GamepadButton::North;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return GamepadButton::DpadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return GamepadButton::DpadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return GamepadButton::DpadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return GamepadButton::DpadRight;
+    case SDL_CONTROLLER_BUTTON_START: return GamepadButton::Start;
+    case SDL_CONTROLLER_BUTTON_BACK: return GamepadButton::Back;
+    default: return std::nullopt;
+  }
+}
+
+std::optional<GamepadAxis> AxisOf(Uint8 axis) {
+  switch (axis) {
+    case SDL_CONTROLLER_AXIS_LEFTX: return GamepadAxis::LeftX;
+    case SDL_CONTROLLER_AXIS_LEFTY: return GamepadAxis::LeftY;
+    case SDL_CONTROLLER_AXIS_RIGHTX: return GamepadAxis::RightX;
+    case SDL_CONTROLLER_AXIS_RIGHTY: return GamepadAxis::RightY;
     default: return std::nullopt;
   }
 }
@@ -46,10 +77,34 @@ struct Window::Native {
   // SDL finger ids are large and arbitrary; the game sees small ones, the lowest free first.
   std::map<SDL_FingerID, int> fingers;
 
+  SDL_GameController* pad = nullptr;  // the one controller the game listens to
+  bool pads = false;                  // the controller subsystem is up
+
   ~Native() {
+    if (pad) SDL_GameControllerClose(pad);
+    if (pads) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  // The first controller there is, when none is open; tells the input layer either way.
+  void OpenPad() {
+    if (pad) return;
+    for (int i = 0; i < SDL_NumJoysticks() && !pad; ++i)
+      if (SDL_IsGameController(i)) pad = SDL_GameControllerOpen(i);
+    Input::GamepadConnect(pad != nullptr);
+  }
+
+  void ClosePad(SDL_JoystickID which) {
+    if (!pad || SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) != which) return;
+    SDL_GameControllerClose(pad);
+    pad = nullptr;
+    OpenPad();
+  }
+
+  bool IsPad(SDL_JoystickID which) const {
+    return pad && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) == which;
   }
 
   int FingerId(SDL_FingerID finger) {
@@ -97,6 +152,11 @@ Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(
   if (!options.headless && (driver == "offscreen" || driver == "dummy")) {
     native_.reset();
     throw WindowError("no display to open the window on");
+  }
+  // A controller on the desk must not change a headless run, which repeats frame for frame.
+  if (!options.headless) {
+    native_->pads = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!native_->pads) Log::Warning(std::string("no game controllers: ") + SDL_GetError());
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -164,6 +224,27 @@ std::vector<AppEvent> Window::PollEvents() {
           Input::FingerDown(Input::kMouseFinger, at);
         else
           Input::FingerUp(Input::kMouseFinger, at);
+        break;
+      }
+      case SDL_CONTROLLERDEVICEADDED: native_->OpenPad(); break;
+      case SDL_CONTROLLERDEVICEREMOVED: native_->ClosePad(event.cdevice.which); break;
+      case SDL_CONTROLLERAXISMOTION: {
+        const auto axis = AxisOf(event.caxis.axis);
+        if (!axis || !native_->IsPad(event.caxis.which)) break;
+        // SDL's sticks grow downward; ours grow upward, as screen positions do.
+        const float value = static_cast<float>(event.caxis.value) / 32767.0f;
+        const bool vertical = *axis == GamepadAxis::LeftY || *axis == GamepadAxis::RightY;
+        Input::GamepadAxisMove(*axis, vertical ? -value : value);
+        break;
+      }
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP: {
+        const auto button = ButtonOf(event.cbutton.button);
+        if (!button || !native_->IsPad(event.cbutton.which)) break;
+        if (event.type == SDL_CONTROLLERBUTTONDOWN)
+          Input::GamepadButtonDown(*button);
+        else
+          Input::GamepadButtonUp(*button);
         break;
       }
       case SDL_FINGERDOWN:

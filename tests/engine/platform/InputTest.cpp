@@ -79,3 +79,44 @@ TEST_F(InputTest, KeysReportTheFrameTheyWentDownAndUp) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InputTest, EveryKeyHasANameThatLeadsBackToIt) {
+  for (int i = 0; i < static_cast<int>(engine::Key::Count); ++i) {
+    const auto key = static_cast<engine::Key>(i);
+    EXPECT_EQ(engine::KeyNamed(engine::KeyName(key)), key) << engine::KeyName(key);
+  }
+  EXPECT_EQ(engine::KeyName(engine::Key::Digit7), "7");
+  EXPECT_EQ(engine::KeyNamed("Kp7"), engine::Key::Kp7);
+  EXPECT_EQ(engine::KeyNamed("Enter"), std::nullopt);
+}
+
+TEST_F(InputTest, AControllerIsReadFromItsEventsAndForgottenWhenUnplugged) {
+  using engine::GamepadAxis;
+  using engine::GamepadButton;
+  Input::GamepadConnect(true);
+  Input::GamepadAxisMove(GamepadAxis::LeftX, 0.5f);
+  Input::GamepadAxisMove(GamepadAxis::RightY, -3.0f);
+  Input::GamepadButtonDown(GamepadButton::South);
+  Input::Update();
+  EXPECT_TRUE(Input::gamepadConnected());
+  EXPECT_FLOAT_EQ(Input::GetAxis(GamepadAxis::LeftX), 0.5f);
+  EXPECT_FLOAT_EQ(Input::GetAxis(GamepadAxis::RightY), -1.0f);
+  EXPECT_TRUE(Input::GetButtonDown(GamepadButton::South));
+  Input::Update();
+  EXPECT_TRUE(Input::GetButton(GamepadButton::South));
+  EXPECT_FALSE(Input::GetButtonDown(GamepadButton::South));
+  // Under a full-screen ad the game reads nothing of it.
+  Input::Block(true);
+  EXPECT_FLOAT_EQ(Input::GetAxis(GamepadAxis::LeftX), 0.0f);
+  EXPECT_FALSE(Input::GetButton(GamepadButton::South));
+  Input::Block(false);
+  Input::GamepadConnect(false);
+  Input::Update();
+  EXPECT_FALSE(Input::gamepadConnected());
+  EXPECT_FLOAT_EQ(Input::GetAxis(GamepadAxis::LeftX), 0.0f);
+  EXPECT_FALSE(Input::GetButton(GamepadButton::South));
+}
+
+}  // namespace
