@@ -1,18 +1,18 @@
 #include "app/scenes/GameScene.h"
 
 #include "app/scenes/Managers.h"
-#include "app/scenes/RoomLook.h"
+#include "app/scenes/game/GrandmaRig.h"
+#include "app/scenes/game/Pickups.h"
+#include "app/scenes/game/PlayerRig.h"
 #include "app/scenes/house/HouseBuilder.h"
 #include "app/scenes/house/HouseModel.h"
 #include "app/scenes/house/HouseNavigation.h"
-#include "engine/audio/AudioListener.h"
+#include "app/scenes/interface/GameInterface.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Objects.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/UIBuilder.h"
 #include "framework/media/MusicState.h"
@@ -25,8 +25,6 @@ using engine::SceneObject;
 using engine::Vec3;
 using engine::Vec4;
 
-constexpr float kEyeHeight = 1.62f;
-
 // Off the main thread while the loader runs: lays the house out, paints and meshes it, once.
 void Prepare() { HouseModel::Shipped(); }
 
@@ -37,33 +35,6 @@ void ApplyLook(const PlanLook& look) {
   engine::RenderSettings::fogStartDistance = look.fogStart;
   engine::RenderSettings::fogEndDistance = look.fogEnd;
   engine::RenderSettings::vignette = 0.55f;
-}
-
-// The player's eye, standing at the first spawn point: a torch and a faint glow around it go
-// wherever the view turns.
-void BuildEye(const SceneObject& spawn) {
-  SceneObject& eye = engine::CreateObject("Main Camera");
-  eye.tag = "MainCamera";
-  eye.transform().localPosition(spawn.transform().position() + Vec3(0.0f, kEyeHeight, 0.0f));
-  eye.transform().localEulerAngles({8.0f, spawn.transform().eulerAngles().y, 0.0f});
-  auto& camera = eye.AddComponent<engine::Camera>();
-  camera.fieldOfView = 62.0f;
-  camera.backgroundColor = Vec4(0.0f, 0.0f, 0.0f, 1.0f);
-  eye.AddComponent<RoomLook>();
-  eye.AddComponent<engine::AudioListener>();
-
-  SceneObject& torch = engine::CreateObject("Torch", &eye);
-  torch.transform().localPosition({0.18f, -0.25f, 0.1f});
-  auto& beam = torch.AddComponent<engine::Light>();
-  beam.type = engine::LightType::Spot;
-  beam.color = Vec3(1.0f, 0.9f, 0.75f);
-  beam.intensity = 2.0f;
-  beam.range = 10.0f;
-  beam.spotAngle = 58.0f;
-  auto& glow = eye.AddComponent<engine::Light>();
-  glow.color = Vec3(0.7f, 0.75f, 0.9f);
-  glow.intensity = 0.5f;
-  glow.range = 5.0f;
 }
 
 // The house's own air: a source of its own loops the ambient sound, and the music switch silences it.
@@ -95,7 +66,10 @@ void Build() {
   // The player's reach and his action then agree, and an open door's trigger never takes the action.
   engine::Physics::queriesSeeTriggers = false;
   const House house = HouseBuilder::Build(*model, look);
-  BuildEye(*house.spawnPoints.at(0));
+  GameInterface& ui = GameInterface::Ensure();
+  BuildPlayer(house, ui);
+  BuildGrandma(house);
+  BuildPickups(house);
   BuildAmbience();
   BuildHud();
   BuildManagers();
