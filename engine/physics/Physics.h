@@ -37,6 +37,10 @@ class Physics {
 
   static constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
 
+  // Fixed steps taken so far: code that pushes a body once a step tells by it whether the step
+  // has come since its last push (a frame may have none).
+  static std::uint64_t steps() { return steps_; }
+
   // The nearest collider on a layer of the mask that the ray enters within maxDistance. A ray does
   // not hit a collider it starts inside.
   static std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction,
@@ -50,6 +54,10 @@ class Physics {
   // The same into a caller's list, which is cleared first: for code that asks every frame.
   static void OverlapSphere(Vec3 center, float radius, std::vector<Collider*>& found,
                             std::uint32_t layerMask = kAllLayers, QueryTriggers triggers = QueryTriggers::UseGlobal);
+
+ private:
+  friend class PhysicsServer;
+  static inline std::uint64_t steps_ = 0;
 };
 
 }  // namespace engine

@@ -125,6 +125,7 @@ void PhysicsServer::Advance() {
   Flush();
   SyncBeforeStep();
   world_->stepSimulation(Time::kFixedDelta, 0, Time::kFixedDelta);
+  ++Physics::steps_;
   SyncAfterStep();
   contacts_.Update(*dispatcher_);
 }

@@ -153,6 +153,14 @@ bool Input::gamepadConnected() { return state().gamepad; }
 float Input::GetAxis(GamepadAxis axis) {
   return state().blocked ? 0.0f : state().axes.at(static_cast<std::size_t>(axis));
 }
+Vec2 Input::GetStick(GamepadStick stick) {
+  const bool left = stick == GamepadStick::Left;
+  const Vec2 raw(GetAxis(left ? GamepadAxis::LeftX : GamepadAxis::RightX),
+                 GetAxis(left ? GamepadAxis::LeftY : GamepadAxis::RightY));
+  const float length = glm::length(raw);
+  if (length <= kStickDeadZone) return Vec2(0.0f);
+  return raw / length * std::min((length - kStickDeadZone) / (1.0f - kStickDeadZone), 1.0f);
+}
 bool Input::GetButton(GamepadButton button) {
   return !state().blocked && state().buttons.at(static_cast<std::size_t>(button));
 }

@@ -88,6 +88,7 @@ std::optional<Key> KeyNamed(std::string_view name);
 
 // A game controller in the usual layout: sticks -1..1 (y up), and its buttons by position.
 enum class GamepadAxis : std::uint8_t { LeftX, LeftY, RightX, RightY, Count };
+enum class GamepadStick : std::uint8_t { Left, Right };
 enum class GamepadButton : std::uint8_t {
   South,
   East,
@@ -129,6 +130,10 @@ class Input {
   // The controller; a stick reads 0 and no button is held while none is connected.
   static bool gamepadConnected();
   static float GetAxis(GamepadAxis axis);
+  // A stick's deflection, length at most 1. A stick at rest seldom reads 0, so it reads 0 within
+  // kStickDeadZone of the centre and grows evenly from there to 1 at the rim.
+  static Vec2 GetStick(GamepadStick stick);
+  static constexpr float kStickDeadZone = 0.2f;
   static bool GetButton(GamepadButton button);
   static bool GetButtonDown(GamepadButton button);  // went down in this frame
 

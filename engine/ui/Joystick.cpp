@@ -15,7 +15,7 @@ Vec2 KeyboardInput() {
   if (Input::GetKey(Key::D) || Input::GetKey(Key::Right)) v.x += 1.0f;
   if (Input::GetKey(Key::S) || Input::GetKey(Key::Down)) v.y -= 1.0f;
   if (Input::GetKey(Key::W) || Input::GetKey(Key::Up)) v.y += 1.0f;
-  return glm::length(v) > 1.0f ? glm::normalize(v) : v;
+  return v;
 }
 
 }  // namespace
@@ -62,8 +62,10 @@ void Joystick::OnPointerUp(const PointerEventData& data) {
 }
 
 void Joystick::OnUpdate() {
-  if (finger_ >= 0 || !keyboard) return;
-  input_ = KeyboardInput();
+  if (finger_ >= 0) return;
+  Vec2 v = Input::GetStick(GamepadStick::Left);
+  if (keyboard) v += KeyboardInput();
+  input_ = glm::length(v) > 1.0f ? glm::normalize(v) : v;
   Show();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // An on-screen joystick: a pad (this object's rectangle) with a handle that follows the finger
 // within the pad's radius. Registered under `axisName` while enabled, so code reads its axes
-// by name; both read 0 when no joystick of that name exists. While no finger holds it, W A S D
-// and the arrow keys drive it.
+// by name; both read 0 when no joystick of that name exists. While no finger holds it, a
+// controller's left stick drives it, and so do W A S D and the arrow keys unless `keyboard` is off.
 
 #include <string>
 #include <string_view>

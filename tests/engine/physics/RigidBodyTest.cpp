@@ -100,6 +100,18 @@ TEST_F(RigidBodyTest, NoStepWhileTheTimeScaleIsZero) {
   EXPECT_GT(body.transform().position().z, before.z);
 }
 
+TEST_F(RigidBodyTest, StepsCountTheFixedStepsTaken) {
+  Frames(1);
+  const std::uint64_t before = engine::Physics::steps();
+  Frames(6);  // 0.1 s of 1/60 s frames: five steps, one frame without
+  EXPECT_EQ(engine::Physics::steps() - before, 5u);
+  physics().Step();
+  EXPECT_EQ(engine::Physics::steps() - before, 6u);
+  engine::Time::scale(0.0f);
+  Frames(10);
+  EXPECT_EQ(engine::Physics::steps() - before, 6u);
+}
+
 TEST_F(RigidBodyTest, SettingTheTransformTeleportsAndMovePositionPlacesAtTheNextStep) {
   RigidBody& body = Capsule({0.0f, 0.0f, 0.0f});
   Frames(10);

@@ -119,4 +119,25 @@ TEST_F(InputTest, AControllerIsReadFromItsEventsAndForgottenWhenUnplugged) {
   EXPECT_FALSE(Input::GetButton(GamepadButton::South));
 }
 
+TEST_F(InputTest, AStickReadsNothingWithinItsDeadZoneAndFullAtItsRim) {
+  using engine::GamepadAxis;
+  using engine::GamepadStick;
+  Input::GamepadConnect(true);
+  struct Case {
+    Vec2 raw, expected;
+  };
+  const float dz = Input::kStickDeadZone;
+  for (const Case& c : {Case{{0.1f, -0.1f}, {0.0f, 0.0f}}, Case{{0.0f, dz}, {0.0f, 0.0f}},
+                        Case{{0.0f, (1.0f + dz) / 2.0f}, {0.0f, 0.5f}}, Case{{-0.6f, 0.8f}, {-0.6f, 0.8f}},
+                        Case{{-1.0f, 1.0f}, {-0.7071f, 0.7071f}}}) {
+    Input::GamepadAxisMove(GamepadAxis::RightX, c.raw.x);
+    Input::GamepadAxisMove(GamepadAxis::RightY, c.raw.y);
+    Input::Update();
+    const Vec2 read = Input::GetStick(GamepadStick::Right);
+    EXPECT_NEAR(read.x, c.expected.x, 1e-4f) << c.raw.x << ", " << c.raw.y;
+    EXPECT_NEAR(read.y, c.expected.y, 1e-4f) << c.raw.x << ", " << c.raw.y;
+    EXPECT_EQ(Input::GetStick(GamepadStick::Left), Vec2(0.0f)) << "the other stick rests";
+  }
+}
+
 }  // namespace
