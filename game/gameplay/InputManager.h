@@ -1,7 +1,9 @@
 #pragma once
 // Moves the player's body from the joystick "Player" and turns the look rig from finger drags
-// over the free part of the screen (a controller's right stick looks the same way).
+// over the free part of the screen. A controller's right stick looks the same way and its east
+// button toggles running.
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -27,6 +29,8 @@ class InputManager : public engine::Component {
   std::optional<engine::Touch> rotateJob;  // the look finger
   engine::Vec3 moveDir{0.0f};
   engine::Vec3 lastMousePos{0.0f};  // the last look delta; zero when there is no previous sample
+  // A full deflection of the right stick looks as a finger moving this many pixels a second.
+  float stickLookSpeed = 800.0f;
 
   bool IsMoving() const;
   engine::RigidBody& Body();
@@ -42,5 +46,12 @@ class InputManager : public engine::Component {
   void OnUpdate() override;
 
  private:
+  bool HoldsLook(const engine::Touch& touch) const { return rotateJob && rotateJob->fingerId == touch.fingerId; }
+  void ReleaseLook();
+  void StickControl();
+  void Push(engine::Vec3 force);
+
   engine::Ref<engine::RigidBody> _Body;
+  engine::Vec3 waitingPush_{0.0f};  // the push given since the last physics step
+  std::uint64_t pushStep_ = 0;      // the step count when it was given
 };

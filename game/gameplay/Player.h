@@ -5,12 +5,14 @@
 // controller warps and revives it.
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "framework/core/Singleton.h"
 
@@ -41,4 +43,9 @@ class Player : public Pelk::Singleton<Player> {
  protected:
   void OnStart() override;
   void OnUpdate() override;
+
+ private:
+  std::optional<engine::RaycastHit> Reach(engine::QueryTriggers triggers) const;
+  int SavedStart() const;
+  void Footstep();
 };

@@ -1,10 +1,20 @@
 #include "app/scenes/game/PlayerRig.h"
 
-#include "app/scenes/RoomLook.h"
+#include <string>
+
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioMixerGroup.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Objects.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "framework/media/Audio.h"
+#include "framework/media/AudioState.h"
+#include "game/gameplay/InputManager.h"
+#include "game/gameplay/Player.h"
 
 namespace app::scenes {
 namespace {
@@ -13,22 +23,22 @@ using engine::SceneObject;
 using engine::Vec3;
 using engine::Vec4;
 
-constexpr float kEyeHeight = 1.62f;
+// Heights above the floor. The body's origin stands 1 m up, where a warp puts it.
+constexpr float kBodyHeight = 1.8f;
+constexpr float kBodyRadius = 0.25f;
+constexpr float kEyeHeight = 1.6f;
+// Off the reach ray's layer, so the ray never meets the player's own body.
+constexpr int kBodyLayer = 2;
 
-}  // namespace
-
-// For now the free-look eye of the first room, standing at the first spawn point: a torch and a
-// faint glow around it go wherever the view turns.
-SceneObject& BuildPlayer(const House& house, GameInterface&) {
-  const SceneObject& spawn = *house.spawnPoints.at(0);
-  SceneObject& eye = engine::CreateObject("Main Camera");
+// The eye: the camera with a torch and a faint glow around it, wherever the view turns.
+SceneObject& BuildEye(SceneObject& body) {
+  SceneObject& eye = engine::CreateObject("Main Camera", &body);
   eye.tag = "MainCamera";
-  eye.transform().localPosition(spawn.transform().position() + Vec3(0.0f, kEyeHeight, 0.0f));
-  eye.transform().localEulerAngles({8.0f, spawn.transform().eulerAngles().y, 0.0f});
+  eye.transform().localPosition({0.0f, kEyeHeight - 1.0f, 0.0f});
   auto& camera = eye.AddComponent<engine::Camera>();
   camera.fieldOfView = 62.0f;
+  camera.nearClipPlane = 0.05f;
   camera.backgroundColor = Vec4(0.0f, 0.0f, 0.0f, 1.0f);
-  eye.AddComponent<RoomLook>();
   eye.AddComponent<engine::AudioListener>();
 
   SceneObject& torch = engine::CreateObject("Torch", &eye);
@@ -44,6 +54,51 @@ SceneObject& BuildPlayer(const House& house, GameInterface&) {
   glow.intensity = 0.5f;
   glow.range = 5.0f;
   return eye;
+}
+
+void BuildBody(SceneObject& body) {
+  auto& capsule = body.AddComponent<engine::CapsuleCollider>();
+  capsule.radius = kBodyRadius;
+  capsule.height = kBodyHeight;
+  capsule.center = Vec3(0.0f, kBodyHeight * 0.5f - 1.0f, 0.0f);
+  auto& rigid = body.AddComponent<engine::RigidBody>();
+  rigid.mass = 40.0f;
+  rigid.constraints = engine::RigidBodyConstraints::FreezeRotation;
+
+  auto& steps = body.AddComponent<engine::AudioSource>();
+  steps.output = engine::Assets::Get<engine::AudioMixerGroup>("Effects");
+  steps.playOnAwake = false;
+  steps.mute = !Pelk::Audio::Data::instance().enableSound;
+  body.AddComponent<AudioState>();  // the sound switch silences them
+}
+
+}  // namespace
+
+SceneObject& BuildPlayer(const House& house, GameInterface& ui) {
+  const engine::Transform& spawn = house.spawnPoints.at(0)->transform();
+  SceneObject& body = engine::CreateObject("Player");
+  body.tag = "Player";
+  body.layer = kBodyLayer;
+  body.transform().position(spawn.position() + Vec3(0.0f, 1.0f, 0.0f));
+  BuildBody(body);
+  SceneObject& eye = BuildEye(body);
+  eye.transform().rotation(spawn.rotation());
+
+  // Player first: its warp places the rig before InputManager takes its angles from it.
+  auto& player = body.AddComponent<Player>();
+  player.interactiveDistance = 1.9f;
+  player.footstepFrequency = 0.5f;
+  for (int i = 1; i <= 4; ++i)
+    player.footsteps.push_back(engine::Assets::Get<engine::AudioClip>("Footstep" + std::to_string(i) + ".wav"));
+  player.normalRedDot = ui.normalRedDot;
+  player.interactiveRedDot = ui.interactiveRedDot;
+
+  auto& input = body.AddComponent<InputManager>();
+  input.rotator = eye;
+  input.moveSpeed = 6100.0f;
+  input.sensitivityX = 0.15f;
+  input.sensitivityY = 0.15f;
+  return body;
 }
 
 }  // namespace app::scenes

@@ -1,0 +1,105 @@
+#include "game/gameplay/Player.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Input.h"
+#include "framework/services/FAdsK.h"
+#include "game/gameplay/BigDoor.h"
+#include "game/gameplay/Calculator.h"
+#include "game/gameplay/Grandma.h"
+#include "game/gameplay/IInteractable.h"
+#include "game/gameplay/InputManager.h"
+#include "game/gameplay/Map.h"
+
+namespace {
+
+using engine::Input;
+
+// The reach sees the first physics layer only: the house, its doors, the books and the items.
+constexpr std::uint32_t kReachLayers = 1u;
+
+IInteractable* Usable(const engine::RaycastHit& hit) {
+  return hit.collider->sceneObject().GetComponent<IInteractable>();
+}
+
+// The reticle belongs to the interface; a player without one still plays.
+void Show(const engine::Ref<engine::SceneObject>& dot, bool shown) {
+  if (dot) dot->SetActive(shown);
+}
+
+}  // namespace
+
+bool Player::IsInteractable() const {
+  const auto hit = Reach(engine::QueryTriggers::Ignore);
+  return hit && Usable(*hit);
+}
+
+const std::vector<engine::Ref<engine::SceneObject>>& Player::spawnPoints() const { return Map::instance->spawnPoints; }
+
+void Player::OnStart() {
+  inputManager = GetComponent<InputManager>();
+  footstep = GetComponent<engine::AudioSource>();
+  Camera = engine::Camera::main();
+  Show(normalRedDot, true);
+  Warp(Calculator::isLevel ? SavedStart() : Calculator::instance->safeZone);
+}
+
+void Player::OnUpdate() {
+  Footstep();
+  // The controller's south button presses the calculator's keys while a quest shows.
+  const bool action = Input::GetKeyDown(engine::Key::Q) || Input::GetButtonDown(engine::GamepadButton::South);
+  if (action && !Calculator::instance->IsDoingQuest()) TryAction();
+  Show(interactiveRedDot, IsInteractable());
+}
+
+void Player::TryAction() {
+  const auto hit = Reach(engine::QueryTriggers::UseGlobal);
+  if (!hit) return;
+  IInteractable* usable = Usable(*hit);
+  if (!usable) return;
+  if (auto* leaf = hit->collider->sceneObject().GetComponent<BigDoor>()) leaf->OpenNearbyDoor(hit->point);
+  usable->Interactive();
+}
+
+void Player::Warp(int sz) {
+  const engine::Transform& point = spawnPoints().at(static_cast<std::size_t>(sz))->transform();
+  inputManager->Body().MovePosition(point.position() + engine::Vec3(0.0f, 1.0f, 0.0f));
+  inputManager->rotator->transform().localRotation(point.rotation());
+}
+
+void Player::Revive() {
+  inputManager->Body().constraints = engine::RigidBodyConstraints::FreezeRotation;
+  transform().rotation(engine::kIdentity);
+  Grandma::isOver = false;
+  FAdsK::ShowAds();
+  Calculator::adCount = 0;
+}
+
+std::optional<engine::RaycastHit> Player::Reach(engine::QueryTriggers triggers) const {
+  const engine::Transform& eye = Camera->transform();
+  return engine::Physics::Raycast(eye.position(), eye.forward(), interactiveDistance, kReachLayers, triggers);
+}
+
+// Level mode starts where the last victory left the player; a saved point the map lacks starts
+// at the first.
+int Player::SavedStart() const {
+  const std::int32_t saved = Calculator::Data::instance().lastSafeZone;
+  const auto count = static_cast<std::int32_t>(spawnPoints().size());
+  if (saved >= 0 && saved < count) return saved;
+  engine::Log::Error(std::string(Calculator::Data::fullName) + ": lastSafeZone " + std::to_string(saved) +
+                     " is not a spawn point of the map (0.." + std::to_string(count - 1) +
+                     "); the player starts at spawn point 0");
+  return 0;
+}
+
+// On the real clock, so the steps keep their pace while the game clock is stopped.
+void Player::Footstep() {
+  const auto now = static_cast<float>(engine::Time::realtime());
+  if (now < lastFootstepTime + footstepFrequency || !inputManager->IsMoving()) return;
+  lastFootstepTime = now;
+  footstep->PlayOneShot(footsteps.at(static_cast<std::size_t>(fsIndex)));
+  fsIndex = (fsIndex + 1) % static_cast<int>(footsteps.size());
+}
