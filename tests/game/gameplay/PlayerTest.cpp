@@ -52,7 +52,7 @@ float SignedPitch(const engine::Transform& t) {
 Vec3 Flat(Vec3 v) { return {v.x, 0.0f, v.z}; }
 
 // A player floating in an empty world (no gravity, nothing to rub against, so a push shows
-// whole), with the play screen's joystick "Player", a button and the run button, a map of three
+// whole), with the play screen's joystick "Player", a button and the run button, a map of four
 // spawn points and the quest controller with its screen closed.
 class PlayerTest : public testsupport::SimulationFixture {
  protected:
@@ -139,11 +139,13 @@ class PlayerTest : public testsupport::SimulationFixture {
   void BuildMap() {
     engine::SceneObject& root = engine::CreateObject("Map");
     Map& map = root.AddComponent<Map>();
-    const std::pair<Vec3, float> points[] = {{{0, 0, 0}, 0.0f}, {{10, 0, 0}, 90.0f}, {{-10, 0, 5}, 180.0f}};
-    for (const auto& [at, yaw] : points) {
+    // The last faces a little upward.
+    const std::pair<Vec3, Vec3> points[] = {
+        {{0, 0, 0}, {0, 0, 0}}, {{10, 0, 0}, {0, 90, 0}}, {{-10, 0, 5}, {0, 180, 0}}, {{0, 0, -10}, {-10, 0, 0}}};
+    for (const auto& [at, facing] : points) {
       engine::SceneObject& point = engine::CreateObject("Spawn Point", &root);
       point.transform().position(at);
-      point.transform().localEulerAngles({0.0f, yaw, 0.0f});
+      point.transform().localEulerAngles(facing);
       map.spawnPoints.emplace_back(point);
     }
   }
@@ -375,8 +377,8 @@ TEST_F(PlayerTest, TheStartWarpsToTheSafeZoneOrInLevelModeToTheSavedPoint) {
     int spawn;
     bool complaint;
   };
-  for (const Case c : {Case{false, 2, 1, false}, Case{true, 2, 2, false}, Case{true, 0, 0, false},
-                       Case{true, 3, 0, true}, Case{true, -1, 0, true}}) {
+  for (const Case c : {Case{false, 2, 1, false}, Case{true, 2, 2, false}, Case{true, 3, 3, false},
+                       Case{true, 0, 0, false}, Case{true, 4, 0, true}, Case{true, -1, 0, true}}) {
     engine::Destroy(&player->sceneObject());
     Calculator::isLevel = c.level;
     Calculator::Data::_instance = std::make_shared<Calculator::Data>();
@@ -388,6 +390,7 @@ TEST_F(PlayerTest, TheStartWarpsToTheSafeZoneOrInLevelModeToTheSavedPoint) {
     EXPECT_LT(glm::distance(Position(), point.position() + Vec3(0.0f, 1.0f, 0.0f)), 1e-4f) << c.lastSafeZone;
     EXPECT_NEAR(Yaw(*rig), Yaw(point), 1e-3f) << c.lastSafeZone;
     EXPECT_NEAR(input->currentRotation.x, Yaw(point), 1e-3f) << "the look starts from the spawn's facing";
+    EXPECT_NEAR(input->currentRotation.y, SignedPitch(point), 1e-3f) << c.lastSafeZone;
     const std::size_t lines = log.Count("Calculator+Data: lastSafeZone " + std::to_string(c.lastSafeZone));
     EXPECT_EQ(lines, c.complaint ? 1u : 0u) << c.lastSafeZone;
     EXPECT_EQ(log.Count(engine::LogLevel::Error), lines);
@@ -447,6 +450,9 @@ TEST_F(PlayerTest, TheControllersSticksWalkAndLookAndUnpluggingStopsTheWalk) {
   const float yaw = input->currentRotation.x;
   Frames(61);  // the first sample only primes
   EXPECT_NEAR(input->currentRotation.x - yaw, input->stickLookSpeed * input->sensitivityX, 0.5f);
+  Input::GamepadAxisMove(engine::GamepadAxis::RightX, 0.1f);  // back at rest
+  Frames(1);
+  EXPECT_EQ(input->lastMousePos, Vec3(0.0f)) << "the next look starts with a sample that only primes";
   Input::Block(true);  // a full-screen ad: the game reads nothing
   const float blocked = input->currentRotation.x;
   Frames(10);
