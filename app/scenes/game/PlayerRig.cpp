@@ -26,7 +26,7 @@ using engine::Vec4;
 // Heights above the floor. The body's origin stands 1 m up, where a warp puts it.
 constexpr float kBodyHeight = 1.8f;
 constexpr float kBodyRadius = 0.25f;
-constexpr float kEyeHeight = 1.6f;
+constexpr float kEyeHeight = 1.65f;
 // Off the reach ray's layer, so the ray never meets the player's own body.
 constexpr int kBodyLayer = 2;
 
@@ -62,7 +62,7 @@ void BuildBody(SceneObject& body) {
   capsule.height = kBodyHeight;
   capsule.center = Vec3(0.0f, kBodyHeight * 0.5f - 1.0f, 0.0f);
   auto& rigid = body.AddComponent<engine::RigidBody>();
-  rigid.mass = 40.0f;
+  rigid.mass = 50.0f;
   rigid.constraints = engine::RigidBodyConstraints::FreezeRotation;
 
   auto& steps = body.AddComponent<engine::AudioSource>();
@@ -95,7 +95,7 @@ SceneObject& BuildPlayer(const House& house, GameInterface& ui) {
 
   auto& input = body.AddComponent<InputManager>();
   input.rotator = eye;
-  input.moveSpeed = 6100.0f;
+  input.moveSpeed = 7625.0f;
   input.sensitivityX = 0.15f;
   input.sensitivityY = 0.15f;
   return body;

@@ -109,6 +109,7 @@ class PlayerTest : public testsupport::SimulationFixture {
     for (int i = 0; i < 4; ++i)
       player->footsteps.push_back(engine::AudioClip::Create("step" + std::to_string(i), 1, std::vector<float>(64)));
     player->normalRedDot = engine::CreateObject("Dot");
+    player->normalRedDot->SetActive(false);
     player->interactiveRedDot = engine::CreateObject("Lit Dot");
     input = &object.AddComponent<InputManager>();
     input->rotator = eye;
@@ -303,19 +304,20 @@ TEST_F(PlayerTest, TheActionUsesWhatLiesWithinReachOfTheFirstLayer) {
     bool trigger;
     int layer;
     bool queriesSeeTriggers;
+    bool usable;
     bool lit;  // the reticle's second dot
     int uses;
   };
-  for (const Case c : {Case{1.0f, false, 0, false, true, 1}, Case{1.6f, false, 0, false, false, 0},
-                       Case{1.0f, false, 3, false, false, 0}, Case{1.0f, true, 0, false, false, 0},
-                       Case{1.0f, true, 0, true, false, 1}}) {
+  for (const Case c : {Case{1.0f, false, 0, false, true, true, 1}, Case{1.6f, false, 0, false, true, false, 0},
+                       Case{1.0f, false, 3, false, true, false, 0}, Case{1.0f, false, 0, false, false, false, 0},
+                       Case{1.0f, true, 0, false, true, false, 0}, Case{1.0f, true, 0, true, true, false, 1}}) {
     engine::Physics::queriesSeeTriggers = c.queriesSeeTriggers;
     rig->localEulerAngles({0.0f, 0.0f, 0.0f});
     const Vec3 eye = rig->position();
     engine::SceneObject& thing = testsupport::MakeBox("Thing", eye + Vec3(0.0f, 0.0f, c.distance + 0.25f), Vec3(0.5f));
     thing.layer = c.layer;
     thing.GetComponent<engine::BoxCollider>()->isTrigger(c.trigger);
-    Usable& usable = thing.AddComponent<Usable>();
+    Usable* usable = c.usable ? &thing.AddComponent<Usable>() : nullptr;
     Frames(2);
     EXPECT_TRUE(player->normalRedDot->activeSelf());
     EXPECT_EQ(player->interactiveRedDot->activeSelf(), c.lit) << c.distance << " " << c.trigger << " " << c.layer;
@@ -323,7 +325,7 @@ TEST_F(PlayerTest, TheActionUsesWhatLiesWithinReachOfTheFirstLayer) {
     Frames(1);
     Input::KeyUp(engine::Key::Q);
     Frames(1);
-    EXPECT_EQ(usable.uses, c.uses) << c.distance << " " << c.trigger << " " << c.layer;
+    EXPECT_EQ(usable ? usable->uses : 0, c.uses) << c.distance << " " << c.trigger << " " << c.layer;
     engine::Destroy(&thing);
   }
 }
