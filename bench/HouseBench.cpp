@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "app/Game.h"
-#include "app/scenes/RoomLook.h"
 #include "app/scenes/house/HouseNavigation.h"
 #include "engine/core/Objects.h"
 #include "engine/navigation/NavigationServer.h"
@@ -47,7 +46,6 @@ constexpr Viewpoint kViewpoints[] = {
 void BM_HouseFrame(benchmark::State& state) {
   engine::Engine& game = Game();
   engine::SceneObject& eye = *engine::FindByName("Main Camera");
-  engine::Destroy(eye.GetComponent<app::scenes::RoomLook>());
   const Viewpoint& view = kViewpoints[state.range(0)];
   eye.transform().position(view.eye);
   eye.transform().localEulerAngles(view.euler);

@@ -62,7 +62,7 @@ TEST_F(HouseScreenshotTest, TheHallIsLitWhereTheTorchPointsDarkElsewhereAndItsTe
   ASSERT_EQ(shot.width, 1280);
   ASSERT_EQ(shot.height, 720);
   EXPECT_GT(Measure(shot, 620, 330, 760, 430).mean, 0.15f);  // the wall between the doorways, in the beam
-  EXPECT_LT(Measure(shot, 548, 350, 588, 480).mean, 0.06f);  // the passage beyond the open doorway
+  EXPECT_LT(Measure(shot, 548, 260, 588, 390).mean, 0.06f);  // the passage beyond the open doorway
 
   // The objective line sits at the bottom centre: its pale letters stand out there, and only there.
   auto* line = engine::FindByName("Objective")->GetComponent<engine::Text>();
