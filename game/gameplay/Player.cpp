@@ -1,5 +1,6 @@
 #include "game/gameplay/Player.h"
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Log.h"

@@ -30,6 +30,16 @@ constexpr float kEyeHeight = 1.65f;
 // Off the reach ray's layer, so the ray never meets the player's own body.
 constexpr int kBodyLayer = 2;
 
+// The feel. One physics step's push sets the walking speed: moveSpeed × 0.02 s / mass = 3.05 m/s,
+// 3 after the floor's friction. At this mass Grandma's catch (5000 N for a step) gives 2 m/s, a
+// tumble of about 1.6 m. From the eye above, the reach uses every book point of the house, the
+// one on top of the wardrobe too.
+constexpr float kMass = 50.0f;
+constexpr float kMoveSpeed = 7625.0f;
+constexpr float kReach = 1.9f;
+constexpr float kDegreesPerPixel = 0.15f;  // either way: a drag across a 1280-pixel window turns 192°
+constexpr float kFootstepSeconds = 0.5f;
+
 // The eye: the camera with a torch and a faint glow around it, wherever the view turns.
 SceneObject& BuildEye(SceneObject& body) {
   SceneObject& eye = engine::CreateObject("Main Camera", &body);
@@ -62,7 +72,7 @@ void BuildBody(SceneObject& body) {
   capsule.height = kBodyHeight;
   capsule.center = Vec3(0.0f, kBodyHeight * 0.5f - 1.0f, 0.0f);
   auto& rigid = body.AddComponent<engine::RigidBody>();
-  rigid.mass = 50.0f;
+  rigid.mass = kMass;
   rigid.constraints = engine::RigidBodyConstraints::FreezeRotation;
 
   auto& steps = body.AddComponent<engine::AudioSource>();
@@ -86,8 +96,8 @@ SceneObject& BuildPlayer(const House& house, GameInterface& ui) {
 
   // Player first: its warp places the rig before InputManager takes its angles from it.
   auto& player = body.AddComponent<Player>();
-  player.interactiveDistance = 1.9f;
-  player.footstepFrequency = 0.5f;
+  player.interactiveDistance = kReach;
+  player.footstepFrequency = kFootstepSeconds;
   for (int i = 1; i <= 4; ++i)
     player.footsteps.push_back(engine::Assets::Get<engine::AudioClip>("Footstep" + std::to_string(i) + ".wav"));
   player.normalRedDot = ui.normalRedDot;
@@ -95,9 +105,9 @@ SceneObject& BuildPlayer(const House& house, GameInterface& ui) {
 
   auto& input = body.AddComponent<InputManager>();
   input.rotator = eye;
-  input.moveSpeed = 7625.0f;
-  input.sensitivityX = 0.15f;
-  input.sensitivityY = 0.15f;
+  input.moveSpeed = kMoveSpeed;
+  input.sensitivityX = kDegreesPerPixel;
+  input.sensitivityY = kDegreesPerPixel;
   return body;
 }
 
