@@ -44,6 +44,16 @@ class Usable : public engine::Component, public IInteractable {
   void Interactive() override { ++uses; }
 };
 
+// Something that goes when used, as a collected item does.
+class Collectable : public engine::Component, public IInteractable {
+ public:
+  static inline int collected = 0;
+  void Interactive() override {
+    ++collected;
+    engine::Destroy(&sceneObject());
+  }
+};
+
 float Yaw(const engine::Transform& t) { return engine::QuatToEuler(t.rotation()).y; }
 float SignedPitch(const engine::Transform& t) {
   const float pitch = engine::QuatToEuler(t.rotation()).x;
@@ -352,6 +362,19 @@ TEST_F(PlayerTest, QAndTheSouthButtonActButNotWhileAQuestShows) {
   press(true);
   press(false);
   EXPECT_EQ(usable.uses, 2) << "the south button presses the calculator's keys then";
+}
+
+TEST_F(PlayerTest, AThingThatGoesWhenUsedLeavesTheReachInThatFrame) {
+  rig->localEulerAngles({0.0f, 0.0f, 0.0f});
+  testsupport::MakeBox("Item", rig->position() + Vec3(0, 0, 1), Vec3(0.3f)).AddComponent<Collectable>();
+  Collectable::collected = 0;
+  Frames(2);
+  ASSERT_TRUE(player->interactiveRedDot->activeSelf());
+  Input::KeyDown(engine::Key::Q);
+  Frames(1);
+  EXPECT_EQ(Collectable::collected, 1);
+  EXPECT_FALSE(player->interactiveRedDot->activeSelf());
+  EXPECT_FALSE(player->IsInteractable());
 }
 
 TEST_F(PlayerTest, UsingALeafOfADoubleDoorOpensTheLeavesNearTheHitPoint) {
