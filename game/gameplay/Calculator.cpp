@@ -7,9 +7,3 @@ std::int32_t Calculator::Data::itemReq() const {
   if (level % 2 == 0) return 3;
   return level % 3 == 0 ? 2 : 1;
 }
-
-// Stand-ins until the quest controller's own bodies arrive: the player's tests build a Calculator
-// with only the fields they read.
-void Calculator::OnStart() {}
-void Calculator::OnUpdate() {}
-bool Calculator::IsDoingQuest() const { return root->activeSelf(); }
