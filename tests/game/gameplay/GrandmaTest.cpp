@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,8 +30,8 @@ namespace {
 using engine::SceneObject;
 using engine::Vec3;
 
-// Grandma at the west end of a hall of four 6 m rooms along x (the floor's top at y = 0), facing
-// down it, with the sound service counting what plays. Each test builds what else she meets.
+// Grandma at the west end of a hall of four 6 m rooms along x (the floor's top at y = 0), her back
+// to it, with the sound service counting what plays. Each test builds what else she meets.
 class GrandmaTest : public testsupport::SimulationFixture {
  protected:
   GrandmaTest() {
@@ -44,7 +45,7 @@ class GrandmaTest : public testsupport::SimulationFixture {
     LoadScene([&] {
       testsupport::BuildTestHouse(4, 1);
       SceneObject& object = engine::CreateObject("Grandma");
-      object.transform().eulerAngles({0.0f, 90.0f, 0.0f});
+      object.transform().eulerAngles({0.0f, 270.0f, 0.0f});
       auto& agent = object.AddComponent<engine::NavAgent>();
       agent.speed = 3.3f;
       agent.radius = 0.3f;
@@ -145,7 +146,7 @@ TEST_P(GrandmaChaseTest, ChasesAPlayerCloserThanFifteenUnitsEveryFrame) {
   const bool chases = distance < 15.0f;
   EXPECT_EQ(Chasing(*player), chases);
   if (!chases) return;
-  EXPECT_GT(grandma->transform().forward().x, 0.999f) << "she faces him";
+  EXPECT_GT(grandma->transform().forward().x, 0.999f) << "she turns to face him at once";
   animator->ResetTrigger("Attack");
   Frames(1);
   EXPECT_TRUE(Chasing(*player)) << "again the next frame";
@@ -200,6 +201,9 @@ TEST_F(GrandmaTest, ACatchThrowsThePlayerOnceAlongHerForwardAndFadesInTheBlood) 
   Frames(1);
   const Vec3 forward = grandma->transform().forward();
   engine::RigidBody& body = *player->GetComponent<engine::RigidBody>();
+
+  Touch(*engine::FindByName("Room 0,0 Floor"));
+  EXPECT_FALSE(Grandma::isOver) << "only the player is caught";
 
   Touch(*player);
   EXPECT_TRUE(Grandma::isOver);
@@ -282,7 +286,7 @@ TEST_P(GrandmaWithoutPointsTest, SheStandsStillAndSaysSoOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Spawners, GrandmaWithoutPointsTest, testing::Values(false, true));
 
-TEST_F(GrandmaTest, ReachingHerGoalSheTakesAnotherInTheSameFrame) {
+TEST_F(GrandmaTest, SheTakesAGoalAtOnceWhenSheHasNoneAndAnotherOnReachingIt) {
   Scene([] {
     std::vector<engine::Ref<SceneObject>> points;
     for (const float x : {6.0f, 12.0f, 18.0f}) {
@@ -291,13 +295,28 @@ TEST_F(GrandmaTest, ReachingHerGoalSheTakesAnotherInTheSameFrame) {
     }
     testsupport::MakeBookSpawner(points);
   });
+  const auto isPatrolPoint = [&](Vec3 goal) {
+    return std::find(grandma->targetPoints.begin(), grandma->targetPoints.end(), goal) != grandma->targetPoints.end();
+  };
   Frames(1);
+  EXPECT_TRUE(isPatrolPoint(grandma->destination)) << "drawn in her first frame";
   const Vec3 near = grandma->transform().position() + Vec3(0.0f, 0.0f, 0.95f);
   grandma->destination = near;
   Frames(1);
-  EXPECT_NE(grandma->destination, near);
-  EXPECT_NE(std::find(grandma->targetPoints.begin(), grandma->targetPoints.end(), grandma->destination),
-            grandma->targetPoints.end());
+  EXPECT_TRUE(isPatrolPoint(grandma->destination)) << "within 1 unit of her goal: the next, in the same frame";
+}
+
+TEST_F(GrandmaTest, ThirtyFramesOfStandingCountAsStandingStill) {
+  Scene();
+  grandma->GetComponent<engine::NavAgent>()->enabled(false);  // she stays where she is put
+  Frames(29);
+  EXPECT_EQ(grandma->standFrame, 29);
+  Frames(1);
+  EXPECT_EQ(grandma->standFrame, 0) << "thirty: a new goal, and the count starts again";
+  Frames(5);
+  grandma->transform().Translate({0.6f, 0.0f, 0.0f});
+  Frames(1);
+  EXPECT_EQ(grandma->standFrame, 0) << "more than half a unit in a frame is moving";
 }
 
 TEST_F(GrandmaTest, OpensTheClosedDoorsWithinThreeOfHerRadii) {
