@@ -29,8 +29,9 @@ constexpr float kSpeed = figures::kWalkSpeed;
 constexpr float kAcceleration = 12.0f;  // up to speed in about a quarter of a second: she rounds corners briskly
 constexpr float kAngularSpeed = 360.0f;
 constexpr float kAgentRadius = 0.3f;  // the house's mesh is baked for this radius
-// Her body, a little wider than her path: with the player's middle about 0.9 m up, she touches
-// him before she comes within 1 m of it, where she would take her next patrol goal.
+// Her body: dress and cane a little wider than her path. Her origin is at her feet and the
+// player's at his middle, about 0.9 m up, so she touches him before she comes within 1 m of his
+// origin, where she would take her next patrol goal.
 constexpr float kBodyRadius = 0.35f;
 constexpr float kHeight = 1.6f;
 // Her sounds, placed at her: full up to 2 m, then fading with distance, so the player hears her

@@ -15,6 +15,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "framework/media/AnimationCallback.h"
+#include "framework/media/Audio.h"
 #include "framework/media/AudioState.h"
 #include "game/gameplay/Grandma.h"
 #include "support/AudioFixture.h"
@@ -91,6 +92,17 @@ TEST_F(GrandmaRigTest, SheStartsAtTheFarEndOfTheHouseWithHerWalkBodyFigureAndSou
   EXPECT_EQ(callback->audioSource->clip->name, "EnemyAttack.wav");
   EXPECT_EQ(callback->audioSource->spatialBlend, 1.0f);
   EXPECT_NE(figure->sceneObject().GetComponent<AudioState>(), nullptr);
+}
+
+TEST_F(GrandmaRigTest, HerSoundsStartSilentWhileTheSoundSwitchIsOff) {
+  Pelk::Audio::Data::instance().enableSound = false;
+  LoadScene([this] {
+    const auto model = app::scenes::HouseModel::Shipped();
+    grandma = &app::scenes::BuildGrandma(app::scenes::HouseBuilder::Build(*model, model->layout->plan.story));
+  });
+  Pelk::Audio::Data::instance().enableSound = true;
+  EXPECT_TRUE(Footsteps().mute);
+  EXPECT_TRUE(grandma->transform().Find("Grandma Model")->sceneObject().GetComponent<engine::AudioSource>()->mute);
 }
 
 TEST_F(GrandmaRigTest, SheReachesAStandingPlayerThroughClosedDoorsAndCatchesHim) {

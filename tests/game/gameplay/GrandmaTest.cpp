@@ -314,9 +314,12 @@ TEST_F(GrandmaTest, ThirtyFramesOfStandingCountAsStandingStill) {
   Frames(1);
   EXPECT_EQ(grandma->standFrame, 0) << "thirty: a new goal, and the count starts again";
   Frames(5);
-  grandma->transform().Translate({0.6f, 0.0f, 0.0f});
+  grandma->transform().Translate({0.45f, 0.0f, 0.0f});
   Frames(1);
-  EXPECT_EQ(grandma->standFrame, 0) << "more than half a unit in a frame is moving";
+  EXPECT_EQ(grandma->standFrame, 6) << "half a unit in a frame at most is standing";
+  grandma->transform().Translate({0.55f, 0.0f, 0.0f});
+  Frames(1);
+  EXPECT_EQ(grandma->standFrame, 0) << "more is moving";
 }
 
 TEST_F(GrandmaTest, OpensTheClosedDoorsWithinThreeOfHerRadii) {
