@@ -1,7 +1,6 @@
 #include "app/scenes/game/GrandmaRig.h"
 
 #include <limits>
-#include <memory>
 
 #include "app/figures/Grandma.h"
 #include "app/figures/GrandmaMotion.h"
@@ -37,7 +36,7 @@ constexpr float kHeight = 1.6f;
 // Her sounds, placed at her: full up to 2 m, then fading with distance, so the player hears her
 // come closer through the walls.
 constexpr float kHeardFull = 2.0f;
-constexpr float kHeardFarthest = 25.0f;  // the length of the house's longest view
+constexpr float kHeardFarthest = 25.0f;  // about the house's diagonal
 
 // Beside the book point whose nearest spawn point lies farthest away: wherever the mode puts the
 // player, she starts as far from him as the house allows, on the floor there.
