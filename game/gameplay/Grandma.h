@@ -9,6 +9,12 @@
 #include "engine/core/Ref.h"
 #include "engine/navigation/NavAgent.h"
 
+namespace engine {
+class Animator;
+class Collider;
+class Image;
+}  // namespace engine
+
 class Grandma : public engine::Component {
  public:
   engine::Vec3 destination{0.0f};              // the current goal; zero: none
@@ -28,4 +34,10 @@ class Grandma : public engine::Component {
   void GetRandomDestination();
   void Attack();
   void SelfOpenDoor();
+  bool QuestShowing() const;
+  void WarnOfWhatIsMissing() const;
+
+  engine::Ref<engine::Image> bloodOverlay_;  // the image tagged "Finish"
+  engine::Ref<engine::Animator> animator_;   // her figure's
+  std::vector<engine::Collider*> nearby_;    // what SelfOpenDoor found, kept to spare an allocation a frame
 };

@@ -186,6 +186,53 @@ Samples Footstep(const Step& step) {
   return Finish(out, step.peak);
 }
 
+// Grandma's walk as a seamless loop: two cycles of her quick steps, soft soles shuffled over the
+// boards, and once a cycle the knock of her cane. It lasts two cycles of her walk at her walking
+// speed, so it keeps time with her feet.
+Samples GrandmaSteps() {
+  constexpr double kCycle = 0.44;  // seconds of one walking cycle, a step of each foot
+  constexpr double kFirst = 0.05;  // the seam falls in the hush before a step
+  Samples out(Frames(2.0 * kCycle, kRate));
+  // Adds voice(t) from `start` on, its tail wrapping round the seam.
+  const auto looped = [&](double start, double length, const std::function<float(double)>& voice) {
+    const std::size_t first = Frames(start, kRate);
+    for (std::size_t i = 0; i < Frames(length, kRate); ++i)
+      out[(first + i) % out.size()] += voice(static_cast<double>(i) / kRate);
+  };
+  struct Foot {
+    double board;  // Hz of the floorboard's ring
+    float level;
+    std::uint32_t seed;
+  };
+  const Foot feet[4] = {{300.0, 1.0f, 51}, {340.0, 0.85f, 52}, {285.0, 0.95f, 53}, {325.0, 0.8f, 54}};
+  for (int i = 0; i < 4; ++i) {
+    const Foot foot = feet[i];
+    Oscillator body(kRate);
+    Noise noise(foot.seed);
+    SweepFilter wood, sole;
+    Biquad clean = Biquad::HighPass(60.0, 0.7, kRate);
+    looped(kFirst + 0.5 * kCycle * i, 0.3, [=](double t) mutable {
+      const float hit = noise.Next();
+      const float thud = body.Sine(110.0 * (1.0 - 0.2 * std::min(t / 0.05, 1.0))) * Strike(t, 0.006, 0.03);
+      const float ring = wood.Process(hit, foot.board, 5.0, kRate).band * Decay(t, 0.035);
+      // The sole drags on after the foot lands: a long, dull scuff.
+      const float drag =
+          sole.Process(hit, 1200.0 - 600.0 * std::min(t / 0.12, 1.0), 0.7, kRate).low * Strike(t, 0.02, 0.05);
+      return foot.level * clean.Process(0.5f * thud + 0.6f * ring + 0.9f * drag);
+    });
+  }
+  for (int cycle = 0; cycle < 2; ++cycle) {
+    Oscillator tip(kRate);
+    Noise noise(61 + static_cast<std::uint32_t>(cycle));
+    Biquad knock = Biquad::BandPass(1700.0, 3.0, kRate);
+    looped(kFirst + kCycle * cycle + 0.15, 0.12, [=](double t) mutable {
+      return 0.7f * tip.Sine(880.0) * Decay(t, 0.012) + 1.2f * knock.Process(noise.Next()) * Decay(t, 0.005);
+    });
+  }
+  Normalize(out, 0.6f);
+  return out;
+}
+
 // A dark room's air, as a seamless loop: a slow breathing drone on a low fifth, wind moving in the
 // walls, and far away now and then a bell-like knock. Stereo, interleaved.
 Samples Ambient() {
@@ -299,6 +346,7 @@ int main(int argc, char** argv) {
        [] {
          return Footstep({395.0, 2000.0, 0.037, 0.55f, 14, 0.52f});
        }},
+      {"GrandmaSteps.wav", GrandmaSteps},
   };
   bool ok = true;
   for (const auto& [name, make] : effects) ok = Write(folder / name, make(), 1, kRate) && ok;

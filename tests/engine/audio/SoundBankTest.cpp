@@ -31,17 +31,33 @@ TEST_F(SoundBankTest, TheGamesSoundsAreShortAudibleAndRegistered) {
   }
 }
 
+// How far the loop's seam jumps, against the typical step between neighbouring frames (first
+// channel).
+double SeamInTypicalSteps(const engine::AudioClip& loop) {
+  const std::size_t channels = static_cast<std::size_t>(loop.channels);
+  double typicalStep = 0.0;
+  for (std::size_t i = channels; i < loop.samples.size(); i += channels)
+    typicalStep += std::fabs(loop.samples[i] - loop.samples[i - channels]);
+  typicalStep /= static_cast<double>(loop.frames());
+  return std::fabs(loop.samples.front() - loop.samples[loop.samples.size() - channels]) / typicalStep;
+}
+
 TEST_F(SoundBankTest, TheAmbientLoopIsStereoAndSeamless) {
   const auto loop = engine::Assets::Get<engine::AudioClip>("Ambient.wav");
   ASSERT_NE(loop, nullptr);
   EXPECT_EQ(loop->channels, 2);
   EXPECT_NEAR(loop->length(), 12.0, 1e-3);
-  double typicalStep = 0.0;
-  for (std::size_t i = 2; i < loop->samples.size(); i += 2)
-    typicalStep += std::fabs(loop->samples[i] - loop->samples[i - 2]);
-  typicalStep /= static_cast<double>(loop->frames());
-  const float seam = std::fabs(loop->samples.front() - loop->samples[loop->samples.size() - 2]);
-  EXPECT_LT(seam, 4.0 * typicalStep);
+  EXPECT_LT(SeamInTypicalSteps(*loop), 4.0);
+}
+
+TEST_F(SoundBankTest, GrandmasFootstepsLoopSeamlesslyInTimeWithHerWalk) {
+  const auto loop = engine::Assets::Get<engine::AudioClip>("GrandmaSteps.wav");
+  ASSERT_NE(loop, nullptr);
+  EXPECT_EQ(loop->channels, 1);
+  EXPECT_NEAR(loop->length(), 2 * 0.44, 1e-3) << "two cycles of her walk at her walking speed";
+  EXPECT_GT(Peak(*loop), 0.3f);
+  EXPECT_LT(Peak(*loop), 0.95f);
+  EXPECT_LT(SeamInTypicalSteps(*loop), 4.0);
 }
 
 TEST_F(SoundBankTest, TheMixerGroupsAreRegistered) {

@@ -1,0 +1,135 @@
+#include "game/gameplay/Grandma.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/Fade.h"
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/ui/Image.h"
+#include "framework/core/AI.h"
+#include "framework/core/Delegate.h"
+#include "framework/media/Audio.h"
+#include "game/gameplay/BookManager.h"
+#include "game/gameplay/Calculator.h"
+#include "game/gameplay/Door.h"
+#include "game/gameplay/Player.h"
+
+namespace {
+
+using engine::Vec3;
+
+constexpr float kChaseRange = 15.0f;
+constexpr float kArrival = 1.0f;         // nearer than this to her goal, she takes the next
+constexpr float kStandStep = 0.5f;       // moving at most this far in a frame counts as standing
+constexpr int kStandFrames = 30;         // standing this many frames in a row, she takes a new goal
+constexpr float kPatrolSpread = 5.0f;    // how far from a book point its patrol point may lie
+constexpr float kDoorReach = 3.0f;       // in agent radii
+constexpr float kPush = 5000.0f;         // newtons over one physics step: the catch throws the player
+constexpr float kBloodFadeIn = 0.5f;     // game seconds
+constexpr float kHandOverDelay = 1.75f;  // real seconds from the catch to the quest controller
+
+engine::Image* FindBloodOverlay() {
+  const engine::SceneObject* overlay = engine::FindWithTag("Finish");
+  return overlay ? overlay->GetComponent<engine::Image>() : nullptr;
+}
+
+// The book spawner's points as they stand now (it takes away those it fills when it starts).
+std::vector<Vec3> BookPoints() {
+  std::vector<Vec3> points;
+  if (const BookManager* books = BookManager::instance.get())
+    for (const auto& point : books->spawnPoints) points.push_back(point->transform().position());
+  return points;
+}
+
+}  // namespace
+
+void Grandma::OnStart() {
+  navMeshAgent = GetComponent<engine::NavAgent>();
+  isOver = false;
+  bloodOverlay_ = FindBloodOverlay();
+  if (bloodOverlay_) engine::Fade::Alpha(*bloodOverlay_, 0.0f, 0.0f);
+  targetPoints = BookPoints();
+  for (Vec3& point : targetPoints)
+    point = Pelk::AI::RandomNavmeshLocation(nullptr, point, engine::Random::InUnitSphere(), kPatrolSpread);
+  navMeshAgent->updatePosition = true;
+  navMeshAgent->updateRotation = true;
+  animator_ = sceneObject().GetComponentInChildren<engine::Animator>();
+  WarnOfWhatIsMissing();
+}
+
+void Grandma::OnUpdate() {
+  SelfOpenDoor();
+  Attack();
+
+  const Vec3 at = transform().position();
+  if (glm::distance(lastPos, at) <= kStandStep) {
+    if (++standFrame == kStandFrames) {
+      standFrame = 0;
+      GetRandomDestination();
+    }
+  } else {
+    standFrame = 0;
+  }
+
+  if (destination == Vec3(0.0f)) {
+    GetRandomDestination();
+    return;
+  }
+  navMeshAgent->SetDestination(destination);
+  if (glm::distance(at, destination) <= kArrival) GetRandomDestination();
+}
+
+void Grandma::OnLateUpdate() { lastPos = transform().position(); }
+
+void Grandma::OnContactBegin(const engine::Contact& contact) {
+  if (!contact.other || contact.other->tag != "Player" || isOver || QuestShowing()) return;
+  isOver = true;
+  Pelk::Audio::Play(Pelk::AudioList::Die, 1.0f);
+  // Something tagged as the player without a body of its own is caught all the same, unthrown.
+  if (engine::RigidBody* body = contact.otherBody.get()) {
+    body->constraints = engine::RigidBodyConstraints::None;
+    body->AddForce(transform().forward() * kPush, engine::ForceMode::Force);
+  }
+  if (bloodOverlay_) engine::Fade::Alpha(*bloodOverlay_, 1.0f, kBloodFadeIn);
+  Pelk::Delegate::Schedule(this, kHandOverDelay, [] {
+    if (Calculator* calculator = Calculator::instance.get()) calculator->ShowAdsOrRevive();
+  });
+}
+
+void Grandma::GetRandomDestination() {
+  if (targetPoints.empty()) return;  // nowhere to patrol: she stays where she is
+  destination =
+      targetPoints.at(static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(targetPoints.size()))));
+  navMeshAgent->SetDestination(destination);
+}
+
+void Grandma::Attack() {
+  const Player* player = Player::instance.get();
+  if (!player || isOver || QuestShowing()) return;
+  const Vec3 target = player->transform().position();
+  if (glm::distance(transform().position(), target) >= kChaseRange) return;
+  if (animator_) animator_->SetTrigger("Attack");
+  destination = target;
+  transform().LookAt(target);
+}
+
+void Grandma::SelfOpenDoor() {
+  engine::Physics::OverlapSphere(transform().position(), kDoorReach * navMeshAgent->radius, nearby_);
+  for (const engine::Collider* collider : nearby_)
+    if (Door* door = collider->GetComponent<Door>()) door->ScheduleOpenDoor();
+}
+
+bool Grandma::QuestShowing() const {
+  const Calculator* calculator = Calculator::instance.get();
+  return calculator && calculator->IsDoingQuest();
+}
+
+void Grandma::WarnOfWhatIsMissing() const {
+  if (targetPoints.empty())
+    engine::Log::Warning("Grandma has no book points to patrol around: she stands still unless the player comes near");
+  if (!bloodOverlay_) engine::Log::Warning("Grandma finds no blood overlay (an image tagged \"Finish\")");
+  if (!Player::instance) engine::Log::Warning("Grandma finds no player to chase");
+  if (!Calculator::instance) engine::Log::Warning("Grandma finds no quest controller to hand a catch to");
+}

@@ -1,0 +1,348 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/animation/AnimationServer.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Time.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
+#include "framework/core/AI.h"
+#include "game/gameplay/Door.h"
+#include "game/gameplay/Grandma.h"
+#include "support/EffectSounds.h"
+#include "support/GameStandIns.h"
+#include "support/SimulationFixture.h"
+#include "support/TestHouse.h"
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vec3;
+
+// Grandma at the west end of a hall of four 6 m rooms along x (the floor's top at y = 0), her back
+// to it, with the sound service counting what plays. Each test builds what else she meets.
+class GrandmaTest : public testsupport::SimulationFixture {
+ protected:
+  GrandmaTest() {
+    engine().AddServer<engine::AnimationServer>();
+    Grandma::isOver = false;
+    Calculator::adCount = 0;
+  }
+
+  // Builds the hall, her, and what `setup` adds, as one scene; the first frame is left to the test.
+  void Scene(const std::function<void()>& setup = [] {}) {
+    LoadScene([&] {
+      testsupport::BuildTestHouse(4, 1);
+      SceneObject& object = engine::CreateObject("Grandma");
+      object.transform().eulerAngles({0.0f, 270.0f, 0.0f});
+      auto& agent = object.AddComponent<engine::NavAgent>();
+      agent.speed = 3.3f;
+      agent.radius = 0.3f;
+      auto& body = object.AddComponent<engine::CapsuleCollider>();
+      body.radius = 0.35f;
+      body.height = 1.6f;
+      body.center = Vec3(0.0f, 0.8f, 0.0f);
+      grandma = &object.AddComponent<Grandma>();
+      animator = &engine::CreateObject("Figure", &object).AddComponent<engine::Animator>();
+      animator->controller = std::make_shared<engine::AnimatorController>(
+          engine::AnimatorController{.name = "Figure", .states = {{.name = "Idle"}}, .triggers = {"Attack"}});
+      setup();
+    });
+    sounds.emplace();  // after the switch, which clears the scene
+  }
+
+  // What physics would tell her when her body meets `other`'s.
+  void Touch(SceneObject& other) {
+    engine::Hooks::ContactBegin(grandma->sceneObject(),
+                                engine::Contact{.other = &other,
+                                                .otherCollider = other.GetComponent<engine::Collider>(),
+                                                .otherBody = other.GetComponent<engine::RigidBody>()});
+  }
+
+  void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+
+  bool Chasing(const SceneObject& player) const {
+    return animator->GetTrigger("Attack") && grandma->destination == player.transform().position();
+  }
+
+  Grandma* grandma = nullptr;
+  engine::Animator* animator = nullptr;
+  std::optional<testsupport::EffectSounds> sounds;
+};
+
+TEST_F(GrandmaTest, StartsWithPatrolPointsNearTheBookPointsOnTheMeshAndTheOverlayClear) {
+  const Vec3 books[] = {{6.0f, 0.0f, 0.0f}, {12.0f, 0.0f, -1.0f}, {100.0f, 0.0f, 100.0f}};
+  engine::Image* overlay = nullptr;
+  Scene([&] {
+    std::vector<engine::Ref<SceneObject>> points;
+    for (const Vec3 at : books) {
+      points.emplace_back(&engine::CreateObject("Book Point"));
+      points.back()->transform().position(at);
+    }
+    testsupport::MakeBookSpawner(points);
+    SceneObject& blood = engine::CreateObject("Blood");
+    blood.tag = "Finish";
+    overlay = &blood.AddComponent<engine::Image>();
+    overlay->alpha(1.0f);
+  });
+  Grandma::isOver = true;  // left so by the scene before
+  Frames(1);
+
+  EXPECT_FALSE(Grandma::isOver);
+  EXPECT_EQ(overlay->alpha(), 0.0f) << "cleared at once";
+  ASSERT_EQ(grandma->targetPoints.size(), 3u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const Vec3 point = grandma->targetPoints[i];
+    EXPECT_LE(glm::distance(point, books[i]), 10.0f) << "within 5 of a point within 5 of the book point";
+    const auto onMesh = engine::NavMesh::NearestPoint(point, 0.05f);
+    ASSERT_TRUE(onMesh.has_value()) << i;
+    EXPECT_LT(glm::distance(*onMesh, point), 1e-3f) << i;
+  }
+  EXPECT_EQ(grandma->targetPoints[2], Vec3(0.0f)) << "no mesh near the book point: the zero vector";
+  EXPECT_EQ(grandma->lastPos, grandma->transform().position()) << "kept at the end of the frame";
+}
+
+TEST_F(GrandmaTest, RandomNavmeshLocationLooksOnTheFirstAreaWithinTheRadiusOfTheRandomPoint) {
+  Scene();
+  Frames(1);
+  struct Case {
+    Vec3 center, direction;
+    float radius;
+    bool found;
+  };
+  for (const Case& c : {Case{{1.0f, 0.5f, 1.0f}, {0.0f, 0.0f, 0.0f}, 5.0f, true},
+                        Case{{1.0f, 7.0f, 1.0f}, {0.0f, -1.0f, 0.0f}, 5.0f, true},      // 2 m above the floor
+                        Case{{1.0f, 7.0f, 1.0f}, {0.0f, 0.0f, 0.0f}, 5.0f, false},      // 7 m above it
+                        Case{{1.0f, 7.0f, 1.0f}, {0.0f, -1.0f, 0.0f}, 3.0f, false}}) {  // 4 m above, 3 m reach
+    const Vec3 found = Pelk::AI::RandomNavmeshLocation(nullptr, c.center, c.direction, c.radius);
+    if (c.found) {
+      EXPECT_NEAR(found.x, 1.0f, 1e-3f);
+      EXPECT_NEAR(found.y, 0.0f, 0.2f);
+      EXPECT_NEAR(found.z, 1.0f, 1e-3f);
+    } else {
+      EXPECT_EQ(found, Vec3(0.0f)) << c.center.y << " " << c.radius;
+    }
+  }
+}
+
+class GrandmaChaseTest : public GrandmaTest, public testing::WithParamInterface<float> {};
+
+TEST_P(GrandmaChaseTest, ChasesAPlayerCloserThanFifteenUnitsEveryFrame) {
+  const float distance = GetParam();
+  SceneObject* player = nullptr;
+  Scene([&] { player = &testsupport::MakePlayer({distance, 0.0f, 0.0f}, false); });
+  Frames(1);
+  const bool chases = distance < 15.0f;
+  EXPECT_EQ(Chasing(*player), chases);
+  if (!chases) return;
+  EXPECT_GT(grandma->transform().forward().x, 0.999f) << "she turns to face him at once";
+  animator->ResetTrigger("Attack");
+  Frames(1);
+  EXPECT_TRUE(Chasing(*player)) << "again the next frame";
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, GrandmaChaseTest, testing::Values(14.9f, 15.0f));
+
+// While a quest shows, or once the player is caught.
+class GrandmaHoldOffTest : public GrandmaTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(GrandmaHoldOffTest, NeitherChasesNorCatchesWhileAQuestShowsOrThePlayerIsCaught) {
+  const bool questShowing = GetParam();
+  SceneObject* player = nullptr;
+  testsupport::StandInCalculator* quests = nullptr;
+  Scene([&] {
+    player = &testsupport::MakePlayer({2.0f, 0.0f, 0.0f});
+    player->GetComponent<engine::RigidBody>()->useGravity = false;  // he stays where he is put
+    quests = &testsupport::MakeQuestController();
+  });
+  Frames(1);
+  if (questShowing) {
+    quests->root->SetActive(true);
+  } else {
+    Grandma::isOver = true;
+  }
+  player->transform().position({1.5f, 0.9f, 2.0f});
+  animator->ResetTrigger("Attack");
+  Frames(1);
+  EXPECT_FALSE(animator->GetTrigger("Attack"));
+  EXPECT_NE(grandma->destination, player->transform().position());
+
+  Touch(*player);
+  EXPECT_EQ(Grandma::isOver, !questShowing) << "as it was";
+  EXPECT_EQ(sounds->played(), 0u);
+  EXPECT_EQ(player->GetComponent<engine::RigidBody>()->constraints, engine::RigidBodyConstraints::FreezeRotation);
+  Seconds(2.0f);
+  EXPECT_FALSE(quests->revive->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(QuestOrCaught, GrandmaHoldOffTest, testing::Values(true, false));
+
+TEST_F(GrandmaTest, ACatchThrowsThePlayerOnceAlongHerForwardAndFadesInTheBlood) {
+  SceneObject* player = nullptr;
+  engine::Image* overlay = nullptr;
+  Scene([&] {
+    player = &testsupport::MakePlayer({2.0f, 2.0f, 0.0f});          // ahead of her, down the hall
+    player->GetComponent<engine::RigidBody>()->useGravity = false;  // in the air: nothing but her push moves him
+    SceneObject& blood = engine::CreateObject("Blood");
+    blood.tag = "Finish";
+    overlay = &blood.AddComponent<engine::Image>();
+  });
+  Frames(1);
+  const Vec3 forward = grandma->transform().forward();
+  engine::RigidBody& body = *player->GetComponent<engine::RigidBody>();
+
+  Touch(*engine::FindByName("Room 0,0 Floor"));
+  EXPECT_FALSE(Grandma::isOver) << "only the player is caught";
+
+  Touch(*player);
+  EXPECT_TRUE(Grandma::isOver);
+  EXPECT_EQ(sounds->played(), 1u) << "the death sound";
+  EXPECT_EQ(body.constraints, engine::RigidBodyConstraints::None);
+  for (int i = 0; i < 3 && body.velocity() == Vec3(0.0f); ++i) Frames(1);  // up to the next physics step
+  EXPECT_LT(overlay->alpha(), 0.2f) << "the blood fades in, from nothing";
+  // 5000 N over one step of 0.02 s on his 70 kg.
+  const Vec3 thrown = forward * (5000.0f * engine::Time::kFixedDelta / 70.0f);
+  EXPECT_LT(glm::distance(body.velocity(), thrown), 1e-3f);
+  Seconds(0.1f);
+  EXPECT_LT(glm::distance(body.velocity(), thrown), 1e-3f) << "pushed in one step only";
+
+  Touch(*player);
+  EXPECT_EQ(sounds->played(), 1u) << "a second contact is no second catch";
+  Seconds(0.4f);
+  EXPECT_FLOAT_EQ(overlay->alpha(), 1.0f) << "faded in over half a second";
+  EXPECT_LT(glm::distance(body.velocity(), thrown), 1e-3f);
+}
+
+// On a running clock and on a stopped one.
+class GrandmaHandOverTest : public GrandmaTest, public testing::WithParamInterface<float> {};
+
+TEST_P(GrandmaHandOverTest, TheCatchIsHandedOverOnceAfterOneAndThreeQuarterRealSeconds) {
+  SceneObject* player = nullptr;
+  testsupport::StandInCalculator* quests = nullptr;
+  Scene([&] {
+    player = &testsupport::MakePlayer({0.0f, 0.0f, 2.0f});
+    quests = &testsupport::MakeQuestController();
+  });
+  Frames(1);
+  engine::Time::scale(GetParam());
+  Touch(*player);
+  Seconds(0.5f);
+  Touch(*player);
+  Seconds(1.2f);
+  EXPECT_FALSE(quests->revive->activeSelf());
+  Seconds(0.1f);
+  EXPECT_TRUE(quests->revive->activeSelf());
+  quests->revive->SetActive(false);
+  Seconds(2.0f);
+  EXPECT_FALSE(quests->revive->activeSelf()) << "handed over once";
+  engine::Time::scale(1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(TimeScales, GrandmaHandOverTest, testing::Values(1.0f, 0.0f));
+
+TEST_F(GrandmaTest, APlayerWithoutABodyIsCaughtUnthrown) {
+  SceneObject* player = nullptr;
+  testsupport::StandInCalculator* quests = nullptr;
+  Scene([&] {
+    player = &testsupport::MakePlayer({0.0f, 0.0f, 2.0f}, false);
+    quests = &testsupport::MakeQuestController();
+  });
+  Frames(1);
+  engine::LogCapture log;
+  Touch(*player);
+  EXPECT_TRUE(Grandma::isOver);
+  EXPECT_EQ(sounds->played(), 1u);
+  Seconds(1.8f);
+  EXPECT_TRUE(quests->revive->activeSelf());
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
+// With no book spawner at all, and with one whose list is empty.
+class GrandmaWithoutPointsTest : public GrandmaTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(GrandmaWithoutPointsTest, SheStandsStillAndSaysSoOnce) {
+  engine::LogCapture log;
+  Scene([&] {
+    grandma->transform().position({1.0f, 0.0f, 1.0f});
+    if (GetParam()) testsupport::MakeBookSpawner({});
+  });
+  Seconds(2.0f);
+  const Vec3 at = grandma->transform().position();
+  EXPECT_LT(glm::length(Vec3(at.x - 1.0f, 0.0f, at.z - 1.0f)), 1e-3f);
+  EXPECT_EQ(log.Count("Grandma has no book points to patrol around"), 1u);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spawners, GrandmaWithoutPointsTest, testing::Values(false, true));
+
+TEST_F(GrandmaTest, SheTakesAGoalAtOnceWhenSheHasNoneAndAnotherOnReachingIt) {
+  Scene([] {
+    std::vector<engine::Ref<SceneObject>> points;
+    for (const float x : {6.0f, 12.0f, 18.0f}) {
+      points.emplace_back(&engine::CreateObject("Book Point"));
+      points.back()->transform().position({x, 0.0f, 0.0f});
+    }
+    testsupport::MakeBookSpawner(points);
+  });
+  const auto isPatrolPoint = [&](Vec3 goal) {
+    return std::find(grandma->targetPoints.begin(), grandma->targetPoints.end(), goal) != grandma->targetPoints.end();
+  };
+  Frames(1);
+  EXPECT_TRUE(isPatrolPoint(grandma->destination)) << "drawn in her first frame";
+  const Vec3 near = grandma->transform().position() + Vec3(0.0f, 0.0f, 0.95f);
+  grandma->destination = near;
+  Frames(1);
+  EXPECT_TRUE(isPatrolPoint(grandma->destination)) << "within 1 unit of her goal: the next, in the same frame";
+}
+
+TEST_F(GrandmaTest, ThirtyFramesOfStandingCountAsStandingStill) {
+  Scene();
+  grandma->GetComponent<engine::NavAgent>()->enabled(false);  // she stays where she is put
+  Frames(29);
+  EXPECT_EQ(grandma->standFrame, 29);
+  Frames(1);
+  EXPECT_EQ(grandma->standFrame, 0) << "thirty: a new goal, and the count starts again";
+  Frames(5);
+  grandma->transform().Translate({0.45f, 0.0f, 0.0f});
+  Frames(1);
+  EXPECT_EQ(grandma->standFrame, 6) << "half a unit in a frame at most is standing";
+  grandma->transform().Translate({0.55f, 0.0f, 0.0f});
+  Frames(1);
+  EXPECT_EQ(grandma->standFrame, 0) << "more is moving";
+}
+
+TEST_F(GrandmaTest, OpensTheClosedDoorsWithinThreeOfHerRadii) {
+  // Panels 0.1 m thick, 3 m apart, each with its near face `gap` from her when she stands beside it.
+  std::vector<std::pair<float, bool>> doors{{0.85f, true}, {0.95f, false}};
+  std::vector<Door*> made;
+  Scene([&] {
+    float x = -1.5f;
+    for (const auto& [gap, opens] : doors) {
+      SceneObject& panel = testsupport::MakeBox("Door", {x, 1.0f, gap + 0.05f}, {1.0f, 2.0f, 0.1f}, false);
+      x += 3.0f;
+      panel.AddComponent<engine::MeshRenderer>();
+      made.push_back(&panel.AddComponent<Door>());
+    }
+  });
+  Frames(1);
+  for (std::size_t i = 0; i < doors.size(); ++i) {
+    // Each door stands beside her in turn.
+    grandma->transform().position({made[i]->transform().position().x, 0.0f, 0.0f});
+    Frames(2);
+    EXPECT_EQ(made[i]->isOpenning, doors[i].second) << doors[i].first;
+    EXPECT_EQ(made[i]->isSchedulingClosing, doors[i].second) << "on its countdown";
+  }
+}
+
+}  // namespace
