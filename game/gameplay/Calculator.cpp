@@ -175,9 +175,8 @@ void Calculator::Victory() {
 int Calculator::OtherSpawnPoint(int current) {
   const int count = Map::instance ? static_cast<int>(Map::instance->spawnPoints.size()) : 0;
   if (count < 2) {
-    engine::Log::Warning("the map has " + std::to_string(count) +
-                         " spawn points, so the next level starts at spawn point " + std::to_string(current) +
-                         " again");
+    engine::Log::Warning("the map has fewer than two spawn points, so the next level starts at spawn point " +
+                         std::to_string(current) + " again");
     return current;
   }
   int next = current;
