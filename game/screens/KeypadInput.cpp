@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "engine/ui/EventSystem.h"
 
@@ -74,15 +75,22 @@ std::size_t KeypadInput::Neighbour(Vec2 direction) const {
   const auto from = static_cast<std::size_t>(highlighted);
   if (from >= bindings.size()) return 0;
   const Vec2 origin = CentreOf(*bindings[from].button);
+  const Vec2 side(-direction.y, direction.x);
   std::size_t best = from;
-  float bestScore = std::numeric_limits<float>::max();
+  std::pair<float, float> bestScore{std::numeric_limits<float>::max(), 0.0f};
   for (std::size_t i = 0; i < bindings.size(); ++i) {
-    const Vec2 offset = CentreOf(*bindings[i].button) - origin;
-    const float along = glm::dot(offset, direction);
-    if (i == from || along <= 0.0f) continue;
-    // Straight on beats sideways: a key off the line counts as twice as far.
-    const float across = std::abs(offset.x * direction.y - offset.y * direction.x);
-    const float score = along + 2.0f * across;
+    const engine::Rect rect = bindings[i].button->GetComponent<engine::RectTransform>()->ScreenRect().rect;
+    if (i == from || glm::dot(rect.center() - origin, direction) <= 0.0f) continue;
+    // How far ahead the key's nearest edge lies, and how far off the line its span is: a wide
+    // key right below is nearer than a small one below and aside.
+    float ahead = std::numeric_limits<float>::max(), low = ahead, high = std::numeric_limits<float>::lowest();
+    for (const Vec2 corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
+      ahead = std::min(ahead, glm::dot(corner - origin, direction));
+      low = std::min(low, glm::dot(corner - origin, side));
+      high = std::max(high, glm::dot(corner - origin, side));
+    }
+    const float off = low > 0.0f ? low : (high < 0.0f ? -high : 0.0f);
+    const std::pair<float, float> score{std::max(ahead, 0.0f) + 2.0f * off, glm::length(rect.center() - origin)};
     if (score < bestScore) {
       bestScore = score;
       best = i;
