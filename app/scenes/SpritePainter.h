@@ -1,7 +1,8 @@
 #pragma once
-// Small square pictures painted by code for the screens: item icons, marks, the calculator's
-// figure. Shapes are drawn one over another with soft edges, in picture units (0..1 across, y
-// up), so a picture reads the same at any size it is painted at.
+// Small pictures painted by code for the screens: item icons, marks, panels, the calculator's
+// figure. Shapes are drawn one over another with soft edges, in picture units (0..1 up the
+// picture, y up, and as far across as the picture is wide for its height), so a picture reads
+// the same at any size it is painted at.
 
 #include <memory>
 #include <string>
@@ -14,7 +15,8 @@ namespace app::scenes {
 
 class SpritePainter {
  public:
-  explicit SpritePainter(int size);
+  explicit SpritePainter(int size) : SpritePainter(size, size) {}
+  SpritePainter(int width, int height);
 
   SpritePainter& Disc(engine::Vec2 centre, float radius, engine::Vec4 colour);
   SpritePainter& Ring(engine::Vec2 centre, float radius, float width, engine::Vec4 colour);
@@ -31,7 +33,7 @@ class SpritePainter {
   template <class Distance>
   SpritePainter& Fill(const Distance& distance, engine::Vec4 colour);
 
-  int size_;
+  int width_, height_;
   std::vector<engine::Vec4> pixels_;  // straight alpha, rows from the bottom
 };
 

@@ -1,7 +1,11 @@
 #include "app/scenes/interface/CalculatorScreen.h"
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/scenes/ScreenColors.h"
@@ -44,8 +48,6 @@ const Vec4 kFaintPaper{kPaper.r, kPaper.g, kPaper.b, 0.3f};
 
 // White shapes, tinted by the images that show them.
 struct Shapes {
-  std::shared_ptr<engine::Sprite> box =
-      SpritePainter(64).Box({0.5f, 0.5f}, {0.48f, 0.48f}, 0.16f, Vec4(1.0f)).Finish("UI/Box");
   std::shared_ptr<engine::Sprite> disc = SpritePainter(64).Disc({0.5f, 0.5f}, 0.48f, Vec4(1.0f)).Finish("UI/Disc");
   std::shared_ptr<engine::Sprite> ring =
       SpritePainter(96).Ring({0.5f, 0.5f}, 0.44f, 0.05f, Vec4(1.0f)).Finish("UI/Ring");
@@ -81,6 +83,25 @@ engine::Image& Shape(SceneObject& parent, std::string name, const std::shared_pt
   engine::Image& image = UIBuilder::MakeImage(parent, std::move(name), colour);
   image.sprite = sprite;
   image.raycastTarget = false;
+  return image;
+}
+
+// Rounds the corners of an image by `corner` units at the size it is placed at: a panel painted
+// for its own proportions, at half a pixel a unit, so a long one keeps round corners.
+engine::Image& Round(engine::Image& image, float corner) {
+  static std::map<std::tuple<int, int, int>, std::shared_ptr<engine::Sprite>> painted;
+  const Vec2 size = image.GetComponent<engine::RectTransform>()->sizeDelta;
+  const int width = std::max(4, static_cast<int>(std::ceil(size.x * 0.5f)));
+  const int height = std::max(4, static_cast<int>(std::ceil(size.y * 0.5f)));
+  std::shared_ptr<engine::Sprite>& sprite = painted[{width, height, static_cast<int>(corner)}];
+  if (!sprite) {
+    const float across = static_cast<float>(width) / static_cast<float>(height),
+                edge = 0.5f / static_cast<float>(height);
+    sprite = SpritePainter(width, height)
+                 .Box({across * 0.5f, 0.5f}, {across * 0.5f - edge, 0.5f - edge}, corner / size.y, Vec4(1.0f))
+                 .Finish("UI/Panel");
+  }
+  image.sprite = sprite;
   return image;
 }
 
@@ -144,9 +165,9 @@ void BuildKeypad(SceneObject& desk, Calculator& calculator) {
   KeypadInput& input = desk.AddComponent<KeypadInput>();
   for (const PadKey& key : PadLayout()) {
     engine::Image& face = UIBuilder::MakeImage(pad.sceneObject(), key.name, key.face);
-    face.sprite = Shapes::Get().box;
     const Vec2 size(key.columns * kKey + (key.columns - 1) * kGap, key.rows * kKey + (key.rows - 1) * kGap);
     PlaceTopLeft(face, {key.column * (kKey + kGap), key.row * (kKey + kGap)}, size);
+    Round(face, 18.0f);
     Label(face.sceneObject(), "Label", key.label, 54.0f, "DejaVuSans-Bold", kPaper);
     engine::Button& button = face.sceneObject().AddComponent<engine::Button>();
     button.colors.pressedColor = Vec4(0.62f, 0.6f, 0.58f, 1.0f);
@@ -232,29 +253,31 @@ engine::Animator& BuildTally(SceneObject& column, Vec2 at) {
   engine::RectTransform& figure = UIBuilder::MakeRect(column, "Tally");
   PlaceTopLeft(figure, at, {170, 228});
   SceneObject& root = figure.sceneObject();
+  // Rounded pieces, placed by an anchor of their parent.
+  const auto piece = [](SceneObject& parent, std::string name, Vec4 colour, Vec2 anchor, Vec2 size, Vec2 position,
+                        float corner) -> engine::Image& {
+    engine::Image& image = Shape(parent, std::move(name), nullptr, colour);
+    UIBuilder::Place(image, anchor, size, position);
+    return Round(image, corner);
+  };
   for (const float side : {-1.0f, 1.0f})
-    UIBuilder::Place(Shape(root, side < 0 ? "FootL" : "FootR", shapes.box, kSoot), {0.5f, 0.0f}, {34, 18},
-                     {side * 36.0f, 8});
+    piece(root, side < 0 ? "FootL" : "FootR", kSoot, {0.5f, 0.0f}, {34, 18}, {side * 36.0f, 8}, 6);
 
   const Vec3 bodyAt(0.0f, 22.0f, 0.0f);
-  engine::Image& body = Shape(root, "Body", shapes.box, kWood);
-  UIBuilder::Place(body, {0.5f, 0.0f}, {140, 168}, Vec2(bodyAt));
-  SceneObject& torso = body.sceneObject();
-  engine::Image& antenna = Shape(torso, "Antenna", shapes.box, kSoot);
-  UIBuilder::Place(antenna, {0.5f, 1.0f}, {8, 30}, {0, 26});
+  SceneObject& torso = piece(root, "Body", kWood, {0.5f, 0.0f}, {140, 168}, Vec2(bodyAt), 22).sceneObject();
+  engine::Image& antenna = piece(torso, "Antenna", kSoot, {0.5f, 1.0f}, {8, 30}, {0, 26}, 4);
   UIBuilder::Place(Shape(antenna.sceneObject(), "Bulb", shapes.disc, kEmber), {0.5f, 1.0f}, {22, 22}, {0, 14});
 
-  engine::Image& screen = Shape(torso, "Screen", shapes.box, kLcd);
-  UIBuilder::Place(screen, {0.5f, 1.0f}, {112, 72}, {0, -14});
+  SceneObject& screen = piece(torso, "Screen", kLcd, {0.5f, 1.0f}, {112, 72}, {0, -14}, 12).sceneObject();
   for (const float side : {-1.0f, 1.0f})
-    UIBuilder::Place(Shape(screen.sceneObject(), side < 0 ? "EyeL" : "EyeR", shapes.disc, kLcdInk), {0.5f, 0.5f},
-                     {18, 22}, {side * 24.0f, 8});
-  UIBuilder::Place(Shape(screen.sceneObject(), "Mouth", shapes.box, kLcdInk), {0.5f, 0.5f}, {32, 8}, {0, -18});
+    UIBuilder::Place(Shape(screen, side < 0 ? "EyeL" : "EyeR", shapes.disc, kLcdInk), {0.5f, 0.5f}, {18, 22},
+                     {side * 24.0f, 8});
+  piece(screen, "Mouth", kLcdInk, {0.5f, 0.5f}, {32, 8}, {0, -18}, 4);
 
   // Its own little keys.
   for (int i = 0; i < 6; ++i)
-    PlaceTopLeft(Shape(torso, "Button" + std::to_string(i), shapes.box, i == 5 ? kEmber : kPaper),
-                 {22.0f + (i % 3) * 34.0f, 104.0f + (i / 3) * 28.0f}, {28, 20});
+    piece(torso, "Button" + std::to_string(i), i == 5 ? kEmber : kPaper, {0.0f, 1.0f}, {28, 20},
+          {22.0f + (i % 3) * 34.0f, -104.0f - (i / 3) * 28.0f}, 5);
 
   engine::Animator& animator = root.AddComponent<engine::Animator>();
   animator.controller = TallyMoves(bodyAt);
@@ -272,8 +295,9 @@ void BuildDisplay(SceneObject& desk, Calculator& calculator) {
   PlaceTopLeft(question, {0, 0}, {kColumn, 96});
   calculator.questDisplayText = &question;
 
-  engine::Image& field = Shape(display, "Answer Field", Shapes::Get().box, kLcd);
+  engine::Image& field = Shape(display, "Answer Field", nullptr, kLcd);
   PlaceTopLeft(field, {0, 110}, {kColumn, 112});
+  Round(field, 18.0f);
   engine::Text& typed =
       Label(field.sceneObject(), "Answer", "", 68.0f, "DejaVuSansMono-Bold", kLcdInk, engine::TextAnchor::MiddleRight);
   UIBuilder::Place(typed, {0.5f, 0.5f}, {kColumn - 56.0f, 112});
