@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,7 @@ TEST_F(CalculatorTest, ABookCountsPerMode) {
   };
   for (const Case& c : cases) {
     Mode(c.story, c.level, false);
+    EXPECT_EQ(Shown("Level"), c.level) << "the level text belongs to level mode";
     AnswerBook(c.right);
     EXPECT_EQ(Text("Book Counter"), c.counter);
     Seconds(1.1);
@@ -174,7 +176,9 @@ TEST_F(CalculatorTest, ALevelVictoryMovesTheRecordOnOnceAGame) {
   const int start = record.lastSafeZone;
   EXPECT_EQ(log_.Count("Increase book: " + std::to_string(target - 1)), 1u);
 
-  // Books taken while the panel is up reach the new target, and win nothing more.
+  // Books taken while the panel is up reach the new target, with the item it needs, and win
+  // nothing more.
+  items().AddItem({app::scenes::ItemIcons::Key()});
   for (int book = 1; book < target; ++book) {
     Seconds(1.1);
     AnswerBook(false);
@@ -185,19 +189,30 @@ TEST_F(CalculatorTest, ALevelVictoryMovesTheRecordOnOnceAGame) {
   EXPECT_EQ(record.lastSafeZone, start);
   EXPECT_EQ(log_.Count("Increase book: "), 1u);
 
-  // The next level: the level text moves on, a rating is asked for, and its victory, which
-  // needs an item now, counts.
+  // The next level: the level text moves on, a rating is asked for, and its victory counts.
   Seconds(1.1);
   Mode(true, true, false);
   EXPECT_EQ(Text("Level"), "LEVEL 2");
   EXPECT_TRUE(social.rating->activeSelf());
-  items().AddItem({app::scenes::ItemIcons::Key()});
   for (int book = 0; book < target; ++book) {
     Seconds(1.1);
     AnswerBook(false);
   }
   EXPECT_EQ(record.level, 2);
   EXPECT_EQ(log_.Count("Increase book: "), 2u);
+}
+
+TEST_F(CalculatorTest, ALevelVictoryAddsOneOrTwoBooksToTheTarget) {
+  MakeMap(3);
+  Calculator::isStoryMode = Calculator::isLevel = true;
+  std::set<int> targets;
+  for (int game = 0; game < 20; ++game) {
+    Calculator::Data::_instance = std::make_shared<Calculator::Data>();
+    calculator().Reload();
+    calculator().Victory();
+    targets.insert(Calculator::Data::instance().book);
+  }
+  EXPECT_EQ(targets, (std::set<int>{2, 3}));
 }
 
 TEST_F(CalculatorTest, ALevelVictoryOnAMapOfOneSpawnPointKeepsTheStart) {
