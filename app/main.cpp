@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderServer.h"
+#include "game/gameplay/QuestBank.h"
 
 int main(int argc, char** argv) {
   const app::ParseResult parsed = app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -38,10 +39,14 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  // A bad house plan is told once, before any window opens.
+  // A bad house plan or question bank is told once, before any window opens.
   try {
     app::scenes::HouseLayout::Shipped();
+    QuestBank::Shipped();
   } catch (const app::scenes::HousePlanError& e) {
+    engine::Log::Error(e.what());
+    return 1;
+  } catch (const QuestBankError& e) {
     engine::Log::Error(e.what());
     return 1;
   }

@@ -8,6 +8,7 @@
 #include <exception>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <system_error>
 #include <thread>
 
@@ -135,6 +136,13 @@ std::string File::ReadJson(const std::string& path) {
 bool File::IsRecordName(std::string_view fileName, std::string_view fileType) {
   return fileName.size() >= 2 + fileType.size() && fileName.front() == '(' &&
          fileName.find(')') != std::string_view::npos && fileName.ends_with(fileType);
+}
+
+void File::RefuseProblems(const std::vector<std::string>& problems) {
+  if (problems.empty()) return;
+  std::string joined;
+  for (const std::string& problem : problems) joined += (joined.empty() ? "" : "; ") + problem;
+  throw std::invalid_argument(joined);
 }
 
 void File::OnWorker(const std::function<void()>& work) {

@@ -13,12 +13,17 @@
 // or a FIFO in its place) is left alone: the record keeps its defaults in memory and is not
 // saved this run, with a line each time. A damaged file is copied to NAME.damaged (the latest
 // damage only) before the defaults replace it.
+//
+// A record may refuse values that read well but make no sense to the game, with
+//   std::vector<std::string> Validate() const;  // one problem each, none when the values hold
+// A record with problems is damaged, like a file that does not decrypt.
 
 #include <concepts>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "framework/core/String.h"
@@ -28,6 +33,11 @@
 #include "framework/persistence/RecordJson.h"
 
 namespace Pelk {
+
+template <class T>
+concept Validated = requires(const T& record) {
+  { record.Validate() } -> std::convertible_to<std::vector<std::string>>;
+};
 
 template <class T>
 concept Record = std::derived_from<T, ISerializable> && std::default_initializable<T> && requires(Json json, T record) {
@@ -64,6 +74,8 @@ class File {
   }
 
  private:
+  // Throws the problems a record found in its values, joined, when there are any.
+  static void RefuseProblems(const std::vector<std::string>& problems);
   // Runs `work` on a new thread and waits for it; what it throws is thrown here.
   static void OnWorker(const std::function<void()>& work);
   // Hands the file's JSON to `read`; a missing or damaged file gets `defaults`, and one that
@@ -88,6 +100,7 @@ std::shared_ptr<T> File::Open(std::string_view fileName) {
     const auto read = [&](const std::string& json) {
       T loaded;
       from_json(engine::Assets::ParseJson(json), loaded);
+      if constexpr (Validated<T>) RefuseProblems(loaded.Validate());
       *out = std::move(loaded);
     };
     Load(relay, path, read, JsonText(*out));

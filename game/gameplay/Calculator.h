@@ -13,6 +13,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -34,6 +35,9 @@ class Calculator : public Pelk::ManagerSingleton<Calculator> {
 
     // Items the inventory must hold for a victory at this level.
     std::int32_t itemReq() const;
+    // A book target below 1 or a level below 0 was never saved by the game: such a record is
+    // damaged.
+    std::vector<std::string> Validate() const;
 
     PELK_RECORD_FIELDS(Data, level, book, lastSafeZone)
   };
@@ -44,8 +48,13 @@ class Calculator : public Pelk::ManagerSingleton<Calculator> {
   static inline bool isLevel = false;      // level mode: the saved progress advances
   static inline std::int32_t adCount = 0;  // gives-up since the last ad of a catch or a time-out
 
-  float time = 30.0f;       // seconds for one question
-  int maxAnswerLength = 5;  // a leading minus counts
+  // Books to finish outside level mode.
+  static constexpr int kFreeTarget = 8;
+  // The default of maxAnswerLength, which the shipped question bank is checked against.
+  static constexpr int kAnswerLength = 5;
+
+  float time = 30.0f;                   // seconds for one question
+  int maxAnswerLength = kAnswerLength;  // a leading minus counts
   engine::Ref<engine::Text> questDisplayText;
   engine::Ref<engine::Text> bookText;
   engine::Ref<engine::Text> levelText;
@@ -96,6 +105,11 @@ class Calculator : public Pelk::ManagerSingleton<Calculator> {
   void LoadQuest();
   void RandomQuest();
   void HideBlood();
+  // The book's last answer is in: the screen closes 1 s of real time later.
+  engine::Routine CompleteBook(bool reachesTarget);
+  // A spawn point other than `current` for the next level's start; `current` when the map has
+  // fewer than two.
+  static int OtherSpawnPoint(int current);
 
   float lastTime = 100.0f;
   float _currentTime = 0.0f;
@@ -104,4 +118,6 @@ class Calculator : public Pelk::ManagerSingleton<Calculator> {
   std::optional<std::string> _answer;  // empty until the first question is loaded
   Quest currentQuest;
   bool isCompleted = false;
+  engine::RoutineHandle completion_;  // the pending close of a finished book
+  bool levelAdvanced_ = false;        // this game's level victory has moved the record on
 };

@@ -27,4 +27,8 @@ class ItemManager : public Pelk::ManagerSingleton<ItemManager> {
 
  protected:
   void OnUpdate() override;
+
+ private:
+  // Slots holding an item.
+  int filled() const;
 };

@@ -77,6 +77,7 @@ TEST_F(RecordStore, ADamagedFileGivesTheDefaultsOneErrorLineAndANewFile) {
       {"a number too large", RecordFileOf(R"({"level":4294967296})")},
       {"a huge number", RecordFileOf(R"({"level":1e20})")},
       {"a fraction for a whole number", RecordFileOf(R"({"level":1.5})")},
+      {"values the record refuses", RecordFileOf(R"({"level":4,"book":0,"lastSafeZone":1})")},
       {"nested 60,000 deep", RecordFileOf(std::string(60000, '[') + std::string(60000, ']'))},
       {"nested 60,000 deep in a field",
        RecordFileOf(R"({"level":4,"more":)" + std::string(60000, '[') + std::string(60000, ']') + "}")},

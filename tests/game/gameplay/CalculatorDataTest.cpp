@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "game/gameplay/Calculator.h"
 #include "support/RecordStoreFixture.h"
 
@@ -17,6 +20,26 @@ TEST(CalculatorData, ItemsNeededFollowTheLevel) {
   }
 }
 
+TEST(CalculatorData, ATargetBelowOneOrALevelBelowZeroIsDamage) {
+  struct Case {
+    int level, book;
+    std::vector<std::string> problems;
+  };
+  const Case cases[] = {
+      {0, 1, {}},
+      {12, 40, {}},
+      {0, 0, {"book: 0 is below 1"}},
+      {-1, 1, {"level: -1 is below 0"}},
+      {-3, -2, {"level: -3 is below 0", "book: -2 is below 1"}},
+  };
+  for (const Case& c : cases) {
+    Calculator::Data data;
+    data.level = c.level;
+    data.book = c.book;
+    EXPECT_EQ(data.Validate(), c.problems) << c.level << ", " << c.book;
+  }
+}
+
 class CalculatorDataRecord : public testsupport::RecordStoreFixture {};
 
 TEST_F(CalculatorDataRecord, LivesInItsOwnFileWithItsFieldsInOrder) {
@@ -26,6 +49,16 @@ TEST_F(CalculatorDataRecord, LivesInItsOwnFileWithItsFieldsInOrder) {
   data.lastSafeZone = 1;
   Calculator::Data::Save();
   EXPECT_EQ(SavedJson("(Calculator+Data).ea"), R"({"level":2,"book":4,"lastSafeZone":1})");
+}
+
+TEST_F(CalculatorDataRecord, ARefusedFileSaysWhyAndStartsAfresh) {
+  testsupport::WriteFileBytes(RecordPath("(Calculator+Data).ea"),
+                              RecordFileOf(R"({"level":-1,"book":3,"lastSafeZone":2})"));
+  const Calculator::Data& data = Calculator::Data::instance();
+  EXPECT_EQ(data.level, 0);
+  EXPECT_EQ(data.book, 1);
+  EXPECT_EQ(data.lastSafeZone, 0);
+  EXPECT_TRUE(log_.Contains("level: -1 is below 0")) << "the error line names the field";
 }
 
 }  // namespace
