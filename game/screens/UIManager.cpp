@@ -83,7 +83,7 @@ void UIManager::Choose(const Mode& mode) {
   FAdsK::ShowAds();
   tutorialsPanel.at(mode.panel)->SetActive(true);
   RunBtn::instance->ResetRun();
-  ResetMode();
+  // Every flag is set: those the mode leaves off are cleared.
   Calculator::isStoryMode = mode.story;
   Calculator::isLevel = mode.level;
   Calculator::isUseTimer = mode.timer;
