@@ -2,6 +2,7 @@
 #include "app/scenes/interface/AudioSwitch.h"
 #include "app/scenes/interface/InterfaceScreens.h"
 #include "app/scenes/interface/InterfaceSprites.h"
+#include "engine/core/Time.h"
 #include "framework/services/SocialManager.h"
 #include "game/screens/DynamicTitle.h"
 
@@ -49,7 +50,11 @@ void BuildMainMenu(SceneObject& canvas, UIManager& menus) {
 
   MakeIconButton(menu, "RateMenu", InterfaceSprites::Star(), {kIcon, kIcon}, {-kMargin - 2.0f * kStep, kMargin},
                  kCorner)
-      .onClick.Subscribe([] { Pelk::SocialManager::instance->DoMenuRating(); });
+      .onClick.Subscribe([] {
+        Pelk::SocialManager::instance->DoMenuRating();
+        // Rating starts the clock for the prompt it closes; the main menu keeps the game paused.
+        engine::Time::scale(0.0f);
+      });
   Switch(menu, "SoundSwitch", AudioSwitch::Kind::Sound, -kMargin - kStep);
   Switch(menu, "MusicSwitch", AudioSwitch::Kind::Music, -kMargin);
 
