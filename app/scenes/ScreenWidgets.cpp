@@ -16,6 +16,13 @@ engine::Text& MakeLabel(engine::SceneObject& parent, std::string name, std::stri
   return label;
 }
 
+engine::Text& MakeBoldLabel(engine::SceneObject& parent, std::string name, std::string text, float fontSize, Vec4 color,
+                            engine::TextAnchor alignment) {
+  engine::Text& label = MakeLabel(parent, std::move(name), std::move(text), fontSize, color, alignment);
+  label.font = engine::Font::Named("DejaVuSans-Bold");
+  return label;
+}
+
 engine::Text& MakeTitle(engine::SceneObject& parent, std::string name, std::string text, float fontSize) {
   engine::Text& title = MakeLabel(parent, std::move(name), std::move(text), fontSize);
   title.font = engine::Font::Named("DejaVuSerif");
@@ -26,8 +33,7 @@ engine::Button& MakeButton(engine::SceneObject& parent, std::string name, std::s
                            Vec2 position, Vec2 anchor) {
   engine::Image& image = UIBuilder::MakeImage(parent, std::move(name), color);
   UIBuilder::Place(image, anchor, size, position);
-  engine::Text& text = MakeLabel(image.sceneObject(), "Label", std::move(label), 28.0f);
-  text.font = engine::Font::Named("DejaVuSans-Bold");
+  MakeBoldLabel(image.sceneObject(), "Label", std::move(label), 28.0f);
   return image.sceneObject().AddComponent<engine::Button>();
 }
 

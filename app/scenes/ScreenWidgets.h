@@ -16,6 +16,10 @@ namespace app::scenes {
 
 engine::Text& MakeLabel(engine::SceneObject& parent, std::string name, std::string text, float fontSize,
                         engine::Vec4 color = kPaper, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+// A label in the bold face of the buttons and the counters.
+engine::Text& MakeBoldLabel(engine::SceneObject& parent, std::string name, std::string text, float fontSize,
+                            engine::Vec4 color = kPaper,
+                            engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
 // A label in the serif face of the titles.
 engine::Text& MakeTitle(engine::SceneObject& parent, std::string name, std::string text, float fontSize);
 

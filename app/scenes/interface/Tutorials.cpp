@@ -2,7 +2,6 @@
 
 #include "app/scenes/ScreenWidgets.h"
 #include "app/scenes/interface/InterfaceScreens.h"
-#include "engine/ui/Font.h"
 #include "game/screens/DynamicText.h"
 
 namespace app::scenes {
@@ -46,13 +45,6 @@ constexpr const char* kControls =
     "Run: the run button or the east button.\n"
     "Sums: the keypad, or the digits, minus, Backspace and Enter.";
 
-engine::Text& Heading(SceneObject& parent, std::string name, std::string text) {
-  engine::Text& heading =
-      MakeLabel(parent, std::move(name), std::move(text), 22.0f, kEmber, engine::TextAnchor::UpperLeft);
-  heading.font = engine::Font::Named("DejaVuSans-Bold");
-  return heading;
-}
-
 engine::Text& Body(SceneObject& parent, std::string name, std::string text) {
   engine::Text& body =
       MakeLabel(parent, std::move(name), std::move(text), 22.0f, Faded(kPaper, 0.85f), engine::TextAnchor::UpperLeft);
@@ -88,7 +80,8 @@ void BuildHowToPlay(SceneObject& canvas, UIManager& menus) {
   for (const auto& [side, heading, body] :
        {std::tuple{-1.0f, "THE HOUSE", kHouse}, std::tuple{1.0f, "THE CONTROLS", kControls}}) {
     const Vec2 column{side * 252.0f, 0.0f};
-    UIBuilder::Place(Heading(card, heading, heading), {0.5f, 1.0f}, {460, 30}, column + Vec2(0, -112));
+    UIBuilder::Place(MakeBoldLabel(card, heading, heading, 22.0f, kEmber, engine::TextAnchor::UpperLeft), {0.5f, 1.0f},
+                     {460, 30}, column + Vec2(0, -112));
     UIBuilder::Place(Body(card, std::string(heading) + " Text", body), {0.5f, 1.0f}, {460, 240},
                      column + Vec2(0, -150));
   }
