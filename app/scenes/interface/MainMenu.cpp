@@ -45,8 +45,7 @@ void BuildMainMenu(SceneObject& canvas, UIManager& menus) {
     menus.CloseMainMenu();
     menus.OpenSelector();
   });
-  menus.tutorialBtn =
-      MakeButton(menu, "tutorialBtn", "HOW TO PLAY", Vec4(1.0f, 1.0f, 1.0f, 0.1f), {380, 110}, {0, -170});
+  menus.tutorialBtn = MakeButton(menu, "tutorialBtn", "HOW TO PLAY", kQuiet, {380, 110}, {0, -170});
 
   MakeIconButton(menu, "RateMenu", InterfaceSprites::Star(), {kIcon, kIcon}, {-kMargin - 2.0f * kStep, kMargin},
                  kCorner)

@@ -11,7 +11,6 @@ using engine::UIBuilder;
 using engine::Vec2;
 using engine::Vec4;
 
-const Vec4 kQuiet{1.0f, 1.0f, 1.0f, 0.1f};  // the face of a button that is not the way on
 constexpr Vec2 kBottom{0.5f, 0.0f};
 constexpr Vec2 kAnswer{300, 110};
 

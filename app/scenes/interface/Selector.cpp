@@ -36,7 +36,7 @@ void BuildSelector(SceneObject& canvas, UIManager& menus) {
   menus.timer = ModeButton(selector, "timer", "AGAINST THE CLOCK", "Every sum on a countdown.", {265, -120});
   menus.storyMode->onClick.Subscribe([&menus] { menus.SelectStory(); });
 
-  menus.backBtn = MakeButton(selector, "backBtn", "BACK", Vec4(1.0f, 1.0f, 1.0f, 0.1f), {260, 110}, {0, -278});
+  menus.backBtn = MakeButton(selector, "backBtn", "BACK", kQuiet, {260, 110}, {0, -278});
   selector.SetActive(false);
   menus.selector = &selector;
 }

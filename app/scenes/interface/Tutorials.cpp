@@ -85,8 +85,7 @@ void BuildHowToPlay(SceneObject& canvas, UIManager& menus) {
     UIBuilder::Place(Body(card, std::string(heading) + " Text", body), {0.5f, 1.0f}, {460, 240},
                      column + Vec2(0, -150));
   }
-  menus.tutorialBackBtn =
-      MakeButton(card, "tutorialBackBtn", "BACK", Vec4(1.0f, 1.0f, 1.0f, 0.1f), {260, 110}, {0, 28}, {0.5f, 0.0f});
+  menus.tutorialBackBtn = MakeButton(card, "tutorialBackBtn", "BACK", kQuiet, {260, 110}, {0, 28}, {0.5f, 0.0f});
   page.SetActive(false);
   menus.tutorial = &page;
 }
