@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
 #include <memory>
 #include <string_view>
 
@@ -16,22 +16,6 @@
 namespace {
 
 using engine::Vec3;
-
-// The game as the program makes it, but without its render server: every step of a frame runs
-// except the drawing. Made once, like the game's own process.
-engine::Engine& Game() {
-  static testsupport::TempFolder folder;
-  static const std::unique_ptr<engine::Engine> game = [] {
-    app::CommandLine options;
-    options.headless = true;
-    options.dataDir = folder.path();
-    auto made = app::MakeGame(options, app::Drawing::Off);
-    made->scenes().SwitchTo(1);
-    made->Step();
-    return made;
-  }();
-  return *game;
-}
 
 void Press(engine::Engine& game, std::string_view name) {
   if (const engine::Button* button = testsupport::ActiveButton(name)) testsupport::Press(game, *button);
@@ -54,15 +38,12 @@ void SetGrandmaOnThePlayer() {
   auto* agent = grandma->GetComponent<engine::NavAgent>();
   if (!agent) return;
   const Vec3 at = player->transform().position();
-  float best = std::numeric_limits<float>::max();
-  for (const auto& spawn : Map::instance->spawnPoints) {
-    const Vec3 point = spawn->transform().position();
-    const float off = std::abs(glm::distance(point, at) - 8.0f);
-    if (off < best) {
-      best = off;
-      agent->Warp(point);
-    }
-  }
+  const auto off = [&](const engine::Ref<engine::SceneObject>& spawn) {
+    return std::abs(glm::distance(spawn->transform().position(), at) - 8.0f);
+  };
+  const auto& spawns = Map::instance->spawnPoints;
+  const auto nearest = std::ranges::min_element(spawns, {}, off);
+  if (nearest != spawns.end()) agent->Warp((*nearest)->transform().position());
 }
 
 // One whole frame of the game without drawing, as a phone's main thread spends it: the house
@@ -70,17 +51,25 @@ void SetGrandmaOnThePlayer() {
 // chasing and the books lying about as the game scene builds them (found by tag and name, so
 // each counts as soon as the scene has it).
 void BM_GameFrame(benchmark::State& state) {
-  engine::Engine& game = Game();
-  StartStory(game);
+  // The game as the program makes it but without its render server, straight into the house:
+  // every step of a frame runs but the drawing. It goes with the benchmark, since one engine
+  // runs at a time.
+  testsupport::TempFolder folder;
+  app::CommandLine options;
+  options.headless = true;
+  options.dataDir = folder.path();
+  const std::unique_ptr<engine::Engine> game = app::MakeGame(options, app::Drawing::Off);
+  game->scenes().SwitchTo(1);
+  game->Step();
+  StartStory(*game);
   engine::Input::KeyDown(engine::Key::W);  // the joystick follows W A S D
   int frame = 0;
   for (auto _ : state) {
     if (frame++ % 120 == 0) SetGrandmaOnThePlayer();
-    game.Step();
+    game->Step();
   }
   engine::Input::KeyUp(engine::Key::W);
-  game.Step();
-  state.counters["objects"] = static_cast<double>(engine::World::current().objectCount());
+  state.counters["objects"] = static_cast<double>(game->world().objectCount());
 }
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond);
 
