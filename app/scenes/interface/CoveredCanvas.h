@@ -1,6 +1,7 @@
 #pragma once
-// Hides the canvas on its object while any of the screens that cover it is shown, so the play
-// screen's controls neither show nor answer under a menu. Its objects stay active: what they
+// Hides the canvas on its object while any of the screens that cover it is shown, and stills its
+// joysticks, so the play screen's controls neither show nor answer under a menu: not to a
+// finger, nor to the keys and sticks that drive a joystick. Its objects stay active: what they
 // carry keeps running.
 
 #include <vector>

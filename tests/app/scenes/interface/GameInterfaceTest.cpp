@@ -86,8 +86,8 @@ TEST_F(GameInterfaceTest, TheManagersAndTheHouseFindWhatTheyUseOnIt) {
   EXPECT_TRUE(ui.normalRedDot->activeSelf());
   EXPECT_FALSE(ui.interactiveRedDot->activeSelf());
 
-  EXPECT_NE(engine::Joystick::Find("Player"), nullptr);
   Play();
+  EXPECT_NE(engine::Joystick::Find("Player"), nullptr);
   const RunBtn& run = *RunBtn::instance;
   EXPECT_EQ(run.sceneObject().name, "RunBtn");
   EXPECT_EQ(run.on, app::scenes::InterfaceSprites::Run(true));

@@ -7,6 +7,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Joystick.h"
 #include "support/InterfaceFixture.h"
 
 namespace {
@@ -38,7 +39,7 @@ class MenuTest : public testsupport::InterfaceFixture {
   }
 };
 
-TEST_F(MenuTest, TheFirstStartShowsTheMainMenuOverAStoppedGame) {
+TEST_F(MenuTest, TheFirstStartShowsTheMainMenuOverAStoppedGameAndHidesThePlayScreen) {
   EXPECT_TRUE(Shown(menus().mainMenu));
   EXPECT_FALSE(Shown(menus().selector));
   EXPECT_FALSE(Shown(calculator().victory));
@@ -46,6 +47,14 @@ TEST_F(MenuTest, TheFirstStartShowsTheMainMenuOverAStoppedGame) {
   EXPECT_EQ(engine::Time::scale(), 0.0f);
   EXPECT_FALSE(engine::FindByName("Play Screen")->GetComponent<engine::Canvas>()->enabled())
       << "the play screen's controls hide under the menu";
+  engine::Input::KeyDown(engine::Key::W);
+  Frames(1);
+  EXPECT_EQ(engine::Joystick::Vertical("Player"), 0.0f) << "and the keys do not walk under it";
+
+  Choose("storyMode");
+  CloseModeTutorial(0);
+  EXPECT_TRUE(engine::FindByName("Play Screen")->GetComponent<engine::Canvas>()->enabled());
+  EXPECT_EQ(engine::Joystick::Vertical("Player"), 1.0f);
 }
 
 TEST_F(MenuTest, TheModeWithTimerFromTheSelectorReloadsTheGameAndStartsTheClock) {
