@@ -37,7 +37,7 @@ void AddServices(engine::Engine& game, const CommandLine& options) {
 
 }  // namespace
 
-std::unique_ptr<engine::Engine> MakeGame(const CommandLine& options) {
+std::unique_ptr<engine::Engine> MakeGame(const CommandLine& options, Drawing drawing) {
   engine::EngineOptions engineOptions;
   engineOptions.headless = options.headless;
   engineOptions.dataFolder = options.dataDir;
@@ -50,8 +50,11 @@ std::unique_ptr<engine::Engine> MakeGame(const CommandLine& options) {
   window.headless = options.headless;
   game->AddServer<QuitOnSignal>();
   auto& platform = game->AddServer<engine::PlatformServer>(window);
-  auto& render = game->AddServer<engine::RenderServer>(platform.window(), engine::RenderOptions{options.screenshot});
-  game->AddServer<engine::UIServer>(&render);
+  engine::RenderServer* render =
+      drawing == Drawing::On
+          ? &game->AddServer<engine::RenderServer>(platform.window(), engine::RenderOptions{options.screenshot})
+          : nullptr;
+  game->AddServer<engine::UIServer>(render);
   AddServices(*game, options);
   game->AddServer<engine::PhysicsServer>();
   // Agents walk before the animators pose what they carry.

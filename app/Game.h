@@ -8,7 +8,10 @@
 
 namespace app {
 
+// Whether the game draws its frames: a measure of the frame's own work leaves the drawing out.
+enum class Drawing { On, Off };
+
 // Throws engine::WindowError when no window (or, headless, no offscreen GL context) can be made.
-std::unique_ptr<engine::Engine> MakeGame(const CommandLine& options);
+std::unique_ptr<engine::Engine> MakeGame(const CommandLine& options, Drawing drawing = Drawing::On);
 
 }  // namespace app

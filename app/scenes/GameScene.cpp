@@ -8,13 +8,13 @@
 #include "app/scenes/house/HouseModel.h"
 #include "app/scenes/house/HouseNavigation.h"
 #include "app/scenes/interface/GameInterface.h"
+#include "app/scenes/interface/InterfaceSprites.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Objects.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/ui/UIBuilder.h"
 #include "framework/media/MusicState.h"
 #include "game/gameplay/Calculator.h"
 
@@ -22,11 +22,13 @@ namespace app::scenes {
 namespace {
 
 using engine::SceneObject;
-using engine::Vec3;
-using engine::Vec4;
 
-// Off the main thread while the loader runs: lays the house out, paints and meshes it, once.
-void Prepare() { HouseModel::Shipped(); }
+// Off the main thread while the loader runs: lays the house out, paints and meshes it, and paints
+// the interface's pictures, once.
+void Prepare() {
+  HouseModel::Shipped();
+  InterfaceSprites::PaintAll();
+}
 
 void ApplyLook(const PlanLook& look) {
   engine::RenderSettings::ambientLight = look.ambient;
@@ -49,14 +51,6 @@ void BuildAmbience() {
   air.AddComponent<MusicState>();
 }
 
-void BuildHud() {
-  engine::Canvas& canvas = engine::UIBuilder::MakeCanvas("HUD");
-  engine::Text& line = engine::UIBuilder::MakeText(canvas.sceneObject(), "Objective",
-                                                   "The books hold the sums. Answer them, and find a way out.", 26.0f);
-  line.color = Vec4(0.9f, 0.86f, 0.76f, 0.9f);
-  engine::UIBuilder::Place(line, {0.5f, 0.0f}, {1100, 48}, {0, 44});
-}
-
 void Build() {
   const std::shared_ptr<const HouseModel> model = HouseModel::Shipped();
   const HousePlan& plan = model->layout->plan;
@@ -71,7 +65,6 @@ void Build() {
   BuildGrandma(house);
   BuildPickups(house);
   BuildAmbience();
-  BuildHud();
   BuildManagers();
 }
 

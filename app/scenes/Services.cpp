@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/scenes/ScreenColors.h"
+#include "app/scenes/ScreenWidgets.h"
 #include "engine/core/Objects.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -21,17 +21,7 @@ using engine::UIBuilder;
 using engine::Vec2;
 using engine::Vec4;
 
-const Vec4 kInk{0.07f, 0.06f, 0.06f, 0.98f};
-
 constexpr int kRatingSortingOrder = 100;  // over the game's screens, under the house ads
-
-engine::Button& MakeButton(engine::SceneObject& parent, const char* name, const char* label, Vec4 color, Vec2 size,
-                           Vec2 position) {
-  engine::Image& image = UIBuilder::MakeImage(parent, name, color);
-  UIBuilder::Place(image, {0.5f, 0.5f}, size, position);
-  UIBuilder::MakeText(image.sceneObject(), "Label", label, 28.0f).color = kPaper;
-  return image.sceneObject().AddComponent<engine::Button>();
-}
 
 // The rating prompt, hidden until asked for. Buttons are 100 units tall: over 9 mm on a 6-inch phone.
 engine::SceneObject& BuildRatingPanel(engine::SceneObject& owner, Pelk::SocialManager& social) {
@@ -42,10 +32,7 @@ engine::SceneObject& BuildRatingPanel(engine::SceneObject& owner, Pelk::SocialMa
   engine::Image& panel = UIBuilder::MakeImage(backdrop, "RatingPanel", kInk);
   UIBuilder::Place(panel, {0.5f, 0.5f}, {680, 440});
   engine::SceneObject& card = panel.sceneObject();
-  engine::Text& title = UIBuilder::MakeText(card, "Title", "Enjoying Dark Sums?", 40.0f);
-  title.font = engine::Font::Named("DejaVuSerif");
-  title.color = kPaper;
-  UIBuilder::Place(title, {0.5f, 1.0f}, {600, 60}, {0, -30});
+  UIBuilder::Place(MakeTitle(card, "Title", "Enjoying Dark Sums?", 40.0f), {0.5f, 1.0f}, {600, 60}, {0, -30});
   engine::Text& text = UIBuilder::MakeText(card, "Text",
                                            "If the house kept you guessing, a few stars in the store help us "
                                            "build the next one.",

@@ -27,6 +27,7 @@ void VisitTree(const SceneObject& object, const ScreenLayout& parent,
 float Canvas::scaleFactor() const {
   const float w = static_cast<float>(Screen::width()) / std::max(referenceResolution.x, 1.0f);
   const float h = static_cast<float>(Screen::height()) / std::max(referenceResolution.y, 1.0f);
+  if (screenMatchMode == ScreenMatchMode::Expand) return std::min(w, h);
   const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
   return std::exp2(std::lerp(std::log2(w), std::log2(h), match));
 }

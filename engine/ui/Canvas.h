@@ -1,9 +1,11 @@
 #pragma once
 // The root of a UI: it covers the screen and scales its elements from a reference resolution,
-// blending between matching the width (0) and the height (1). Canvases draw in order of
+// blending between matching the width (0) and the height (1), or expanding so that the whole
+// reference resolution fits on a screen of any shape. Canvases draw in order of
 // sortingOrder, and each draws its elements parent first, children in order, so later elements
 // lie on top.
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -16,9 +18,15 @@ namespace engine {
 class Graphic;
 class SceneObject;
 
+enum class ScreenMatchMode : std::uint8_t {
+  MatchWidthOrHeight,  // blends the width and height ratios by matchWidthOrHeight
+  Expand,              // the smaller ratio: the reference rectangle always fits, the rest is extra room
+};
+
 class Canvas : public Component {
  public:
   Vec2 referenceResolution{1280.0f, 720.0f};
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
   float matchWidthOrHeight = 0.5f;
   int sortingOrder = 0;
 

@@ -4,6 +4,8 @@
 // game. The game clock stands still while the main menu or the selector is open. It lives on the
 // persisting interface, so its start (which opens the main menu) runs once per process.
 
+#include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -48,4 +50,16 @@ class UIManager : public engine::Component {
  protected:
   void OnStart() override;
   void OnUpdate() override;
+
+ private:
+  // What tells the modes apart: the event the analytics sink hears, the tutorial panel shown and
+  // the quest controller's flags.
+  struct Mode {
+    std::string_view event;
+    std::size_t panel = 0;
+    bool story = false;
+    bool level = false;
+    bool timer = false;
+  };
+  void Choose(const Mode& mode);
 };

@@ -1,8 +1,9 @@
 #pragma once
 // The persisting interface: one root object, built the first time the game scene is and kept
 // across scene loads. It carries the managers that live with the screens (Calculator, UIManager,
-// ItemManager, RunBtn) and every screen: the main menu, the selector, the tutorials, the play
-// screen, the calculator, the revive, out-of-time and victory panels, and the blood overlay. A
+// ItemManager; RunBtn sits on the run button) and every screen, each on a canvas of its own, from
+// the lowest: the blood overlay, the play screen, the calculator, the panels (the mode tutorials,
+// revive, out of time, victory) and the menus (the main menu, the selector, how to play). A
 // reload of the game scene replaces only the house and what lives in it, which take what they
 // use from here when the scene is built.
 

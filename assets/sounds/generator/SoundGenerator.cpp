@@ -75,6 +75,8 @@ Samples Tick(double frequency, double ring, double clickTone, std::uint32_t seed
 
 Samples TimerNormal() { return Tick(1900.0, 0.012, 3500.0, 7, 0.45f); }
 Samples TimerFast() { return Tick(2800.0, 0.02, 5000.0, 8, 0.65f); }
+// The press of a menu button: lower and softer than the countdown's ticks.
+Samples Click() { return Tick(1250.0, 0.006, 2400.0, 9, 0.3f); }
 
 // A snarl rising in pitch over a rough growl.
 Samples EnemyAttack() {
@@ -330,6 +332,7 @@ int main(int argc, char** argv) {
       {"Die.wav", Die},
       {"Door.wav", Door},
       {"Collect.wav", Collect},
+      {"Click.wav", Click},
       {"Footstep1.wav",
        [] {
          return Footstep({420.0, 2200.0, 0.034, 0.45f, 11, 0.55f});

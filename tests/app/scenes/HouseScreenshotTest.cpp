@@ -5,6 +5,7 @@
 #include "engine/render/RenderServer.h"
 #include "engine/ui/Text.h"
 #include "game/gameplay/Calculator.h"
+#include "game/screens/UIManager.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -45,12 +46,16 @@ class HouseScreenshotTest : public testing::Test {
   }
   ~HouseScreenshotTest() override { Calculator::isStoryMode = false; }
 
+  // The house as the player walks it: the main menu, open on the first frame, closed.
   engine::Screenshot Shoot(bool story) {
     Calculator::isStoryMode = story;
     game->scenes().SwitchTo(1);
-    for (int i = 0; i < 3; ++i) game->Step();
-    return game->GetServer<engine::RenderServer>()->lastFrame();
+    game->Step();
+    engine::FindObjectOfType<UIManager>()->CloseMainMenu();
+    for (int i = 0; i < 2; ++i) game->Step();
+    return frame();
   }
+  const engine::Screenshot& frame() const { return game->GetServer<engine::RenderServer>()->lastFrame(); }
 
   testsupport::TempFolder folder;
   app::CommandLine options;
@@ -64,13 +69,15 @@ TEST_F(HouseScreenshotTest, TheHallIsLitWhereTheTorchPointsDarkElsewhereAndItsTe
   EXPECT_GT(Measure(shot, 620, 330, 760, 430).mean, 0.15f);  // the wall between the doorways, in the beam
   EXPECT_LT(Measure(shot, 548, 260, 588, 390).mean, 0.06f);  // the passage beyond the open doorway
 
-  // The objective line sits at the bottom centre: its pale letters stand out there, and only there.
-  auto* line = engine::FindByName("Objective")->GetComponent<engine::Text>();
+  // Over the house, the main menu's title: its pale letters stand out there, and only there.
+  engine::FindObjectOfType<UIManager>()->OpenMainMenu();
+  game->Step();
+  auto* line = engine::FindByName("Game Title")->GetComponent<engine::Text>();
   ASSERT_NE(line, nullptr);
   const engine::Rect rect = line->GetComponent<engine::RectTransform>()->ScreenRect().rect;
-  const Region text = Measure(shot, static_cast<int>(rect.min.x), static_cast<int>(rect.min.y),
+  const Region text = Measure(frame(), static_cast<int>(rect.min.x), static_cast<int>(rect.min.y),
                               static_cast<int>(rect.max.x), static_cast<int>(rect.max.y));
-  const Region above = Measure(shot, static_cast<int>(rect.min.x), static_cast<int>(rect.max.y) + 20,
+  const Region above = Measure(frame(), static_cast<int>(rect.min.x), static_cast<int>(rect.max.y) + 20,
                                static_cast<int>(rect.max.x), static_cast<int>(rect.max.y) + 20 + 48);
   EXPECT_GT(text.bright, 800);
   EXPECT_LT(above.bright, text.bright / 20);

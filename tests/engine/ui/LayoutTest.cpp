@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "support/UIFixture.h"
 
@@ -23,6 +24,15 @@ TEST_F(LayoutTest, TheCanvasScalesFromItsReferenceBlendingWidthAndHeight) {
   EXPECT_FLOAT_EQ(canvas().scaleFactor(), 2.0f);
   canvas().matchWidthOrHeight = 0.5f;
   EXPECT_NEAR(canvas().scaleFactor(), std::sqrt(2.0f), 1e-5f);
+}
+
+TEST_F(LayoutTest, AnExpandingCanvasKeepsItsWholeReferenceOnScreensOfEveryShape) {
+  canvas().screenMatchMode = engine::ScreenMatchMode::Expand;
+  for (const auto& [width, height, scale] : {std::tuple{1280, 720, 1.0f}, std::tuple{1024, 768, 0.8f},
+                                             std::tuple{1560, 720, 1.0f}, std::tuple{720, 1280, 0.5625f}}) {
+    engine::Screen::Resize(width, height);
+    EXPECT_FLOAT_EQ(canvas().scaleFactor(), scale) << width << "x" << height;
+  }
 }
 
 TEST_F(LayoutTest, AnchorsPivotSizeAndPositionPlaceTheRectangleInScreenPixels) {

@@ -12,6 +12,7 @@
 #include "framework/media/AudioState.h"
 #include "framework/media/MusicState.h"
 #include "support/AudioFixture.h"
+#include "support/AudioService.h"
 #include "support/RecordStoreFixture.h"
 
 namespace {
@@ -19,15 +20,7 @@ namespace {
 using Pelk::Audio;
 using Pelk::AudioList;
 
-void ForgetAudio() {
-  Audio::_instance.reset();
-  Audio::IsInitialized = false;
-  Audio::soundEffect = nullptr;
-  Audio::backgroundMusic = nullptr;
-  Audio::onSoundStateChanged.Clear();
-  Audio::onMusicStateChanged.Clear();
-  Audio::Data::_instance.reset();
-}
+using testsupport::ForgetAudio;
 
 // The service on clips of known levels: Door 0.5, Collect 0.25 (and a later Collect of 0.5),
 // and a lower-case "door" entry that must never match.
