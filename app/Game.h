@@ -2,13 +2,16 @@
 // Puts the game together: the engine with its servers and the game's scenes.
 
 #include <memory>
+#include <optional>
 
 #include "app/CommandLine.h"
+#include "app/script/Script.h"
 #include "engine/core/Engine.h"
 
 namespace app {
 
 // Throws engine::WindowError when no window (or, headless, no offscreen GL context) can be made.
-std::unique_ptr<engine::Engine> MakeGame(const CommandLine& options);
+// A script is played through the input layer by a script::ScriptPlayer among the servers.
+std::unique_ptr<engine::Engine> MakeGame(const CommandLine& options, std::optional<script::Script> script = {});
 
 }  // namespace app
