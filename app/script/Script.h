@@ -49,8 +49,9 @@ struct Stick {            // stick X Y N: the controller's left stick
 struct PadButton {  // button B
   engine::GamepadButton button = engine::GamepadButton::South;
 };
-struct Solve {  // solve, solve wrong
+struct Solve {  // solve, solve wrong; solve? and solve? wrong, only if the calculator shows
   bool wrong = false;
+  bool onlyIfShowing = false;
 };
 struct AppChange {  // pause, resume, quit
   engine::AppEvent event = engine::AppEvent::Pause;

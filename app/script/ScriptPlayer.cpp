@@ -108,6 +108,7 @@ ScriptPlayer::Turn ScriptPlayer::Play(const Solve& solve, std::int64_t frame) {
   if (frame == 0) {
     const engine::Text* question = hooks_.question ? hooks_.question() : nullptr;
     if (!question) {
+      if (solve.onlyIfShowing) return Turn::Done;
       Fail("the calculator screen is not showing");
       return Turn::Holds;
     }
@@ -118,7 +119,7 @@ ScriptPlayer::Turn ScriptPlayer::Play(const Solve& solve, std::int64_t frame) {
     }
     keys_ = KeypadPresses(solve.wrong ? *answer + 1 : *answer);
   }
-  return PressKeys(frame, false);
+  return PressKeys(frame, solve.onlyIfShowing);
 }
 
 ScriptPlayer::Turn ScriptPlayer::PressKeys(std::int64_t frame, bool onlyIfShowing) {

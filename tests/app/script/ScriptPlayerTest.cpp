@@ -228,6 +228,23 @@ TEST(ScriptPlayer, SolveStopsTheRunWithoutACalculatorOrAQuestionItCanRead) {
   EXPECT_EQ(unreadable.player->failure(), "script line 1 'solve': cannot read the question 'Guess my number'");
 }
 
+TEST(ScriptPlayer, ATolerantSolveSolvesOnlyWhatShowsAndGivesUpWhenTheKeypadGoes) {
+  Rig rig("solve?\nsolve? wrong\nkey A");
+  BuildKeypad(rig);
+  rig.Frames(1);
+  EXPECT_TRUE(Input::GetKeyDown(engine::Key::A));  // neither took a frame
+
+  Rig gone("solve?\nkey A");
+  BuildKeypad(gone);
+  gone.question = &engine::UIBuilder::MakeText(gone.canvas(), "Question", "-12 + 5 = ?");
+  gone.Frames(2);
+  engine::FindByName("Key7")->SetActive(false);
+  gone.Frames(1);
+  EXPECT_TRUE(Input::GetKeyDown(engine::Key::A));
+  EXPECT_EQ(gone.clicks, std::vector<std::string>{"KeyMinus"});
+  EXPECT_TRUE(gone.player->failure().empty());
+}
+
 TEST(ScriptPlayer, AWaitLogHearsWhatThePressBeforeItCausedButNotOlderLines) {
   Rig rig("press Play\nwait-log played\nkey A\nwait-log ready\nkey B");
   rig.ButtonAt("Play", {100, 100}, {300, 200}).onClick.Subscribe([] { engine::Log::Info("played"); });

@@ -33,12 +33,13 @@ TEST(Script, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
       "button DpadLeft\n"
       "solve\n"
       "solve wrong\n"
+      "solve? wrong\n"
       "pause\n"
       "resume\n"
       "quit\n");
   ASSERT_TRUE(parsed.script) << parsed.errorLine << ": " << parsed.error;
   const std::vector<Line>& lines = parsed.script->lines;
-  ASSERT_EQ(lines.size(), 17u);
+  ASSERT_EQ(lines.size(), 18u);
   EXPECT_EQ(lines[0].number, 3);
   EXPECT_EQ(lines[0].text, "wait 12");
   EXPECT_EQ(std::get<Wait>(lines[0].command).frames, 12);
@@ -61,10 +62,13 @@ TEST(Script, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
   EXPECT_EQ(std::get<Stick>(lines[10].command).frames, 60);
   EXPECT_EQ(std::get<PadButton>(lines[11].command).button, GamepadButton::DpadLeft);
   EXPECT_FALSE(std::get<Solve>(lines[12].command).wrong);
+  EXPECT_FALSE(std::get<Solve>(lines[12].command).onlyIfShowing);
   EXPECT_TRUE(std::get<Solve>(lines[13].command).wrong);
-  EXPECT_EQ(std::get<AppChange>(lines[14].command).event, AppEvent::Pause);
-  EXPECT_EQ(std::get<AppChange>(lines[15].command).event, AppEvent::Resume);
-  EXPECT_EQ(std::get<AppChange>(lines[16].command).event, AppEvent::Quit);
+  EXPECT_TRUE(std::get<Solve>(lines[14].command).wrong);
+  EXPECT_TRUE(std::get<Solve>(lines[14].command).onlyIfShowing);
+  EXPECT_EQ(std::get<AppChange>(lines[15].command).event, AppEvent::Pause);
+  EXPECT_EQ(std::get<AppChange>(lines[16].command).event, AppEvent::Resume);
+  EXPECT_EQ(std::get<AppChange>(lines[17].command).event, AppEvent::Quit);
 }
 
 TEST(Script, RefusesABadLineWithItsNumber) {
@@ -104,7 +108,8 @@ TEST(Script, RefusesABadLineWithItsNumber) {
       {"stick 0 0", "stick X Y N: wrong number of arguments"},
       {"button Start", "unknown button 'Start'"},
       {"button south", "unknown button 'south'"},
-      {"solve right", "solve takes nothing or 'wrong'"},
+      {"solve right", "bad word 'right' (nothing or 'wrong')"},
+      {"solve? Wrong", "bad word 'Wrong' (nothing or 'wrong')"},
       {"solve wrong now", "solve [wrong]: wrong number of arguments"},
       {"pause 3", "pause takes nothing"},
       {"quit now", "quit takes nothing"},
