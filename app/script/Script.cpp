@@ -76,7 +76,8 @@ class Arguments {
 
   // The optional word of solve: nothing, or "wrong".
   bool Wrong() {
-    if (!words_[0].empty() && words_[0] != "wrong") Fail("bad word '" + std::string(words_[0]) + "' (nothing or 'wrong')");
+    if (!words_[0].empty() && words_[0] != "wrong")
+      Fail("bad word '" + std::string(words_[0]) + "' (nothing or 'wrong')");
     return words_[0] == "wrong";
   }
 
@@ -137,8 +138,14 @@ constexpr Syntax kSyntax[] = {
        return Stick{{a.StickValue(0), a.StickValue(1)}, a.Frames(2)};
      }},
     {"button", "B", 1, 1, [](Arguments& a) -> Command { return PadButton{a.Button(0)}; }},
-    {"solve", "[wrong]", 0, 1, [](Arguments& a) -> Command { return Solve{a.Wrong(), false}; }},
-    {"solve?", "[wrong]", 0, 1, [](Arguments& a) -> Command { return Solve{a.Wrong(), true}; }},
+    {"solve", "[wrong]", 0, 1,
+     [](Arguments& a) -> Command {
+       return Solve{a.Wrong(), false};
+     }},
+    {"solve?", "[wrong]", 0, 1,
+     [](Arguments& a) -> Command {
+       return Solve{a.Wrong(), true};
+     }},
     {"pause", "", 0, 0, [](Arguments&) -> Command { return AppChange{engine::AppEvent::Pause}; }},
     {"resume", "", 0, 0, [](Arguments&) -> Command { return AppChange{engine::AppEvent::Resume}; }},
     {"quit", "", 0, 0, [](Arguments&) -> Command { return AppChange{engine::AppEvent::Quit}; }},

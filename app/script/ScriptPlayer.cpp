@@ -85,7 +85,7 @@ ScriptPlayer::Turn ScriptPlayer::Play(const Wait& wait, std::int64_t frame) {
 ScriptPlayer::Turn ScriptPlayer::Play(const WaitLog& wait, std::int64_t frame) {
   {
     std::lock_guard lock(heardMutex_);
-    if (frame == 0) hearFrom_ = std::max(previousFrameStart_, afterLastHeard_);
+    if (frame == 0) hearFrom_ = FirstHearable();
     const auto line = std::find_if(heard_.begin(), heard_.end(),
                                    [&](const HeardLine& l) { return l.number >= hearFrom_ && l.text == wait.text; });
     if (line != heard_.end()) {
@@ -211,13 +211,15 @@ void ScriptPlayer::Hear(const engine::LogLine& line) {
   if (std::find(awaited_.begin(), awaited_.end(), line.text) != awaited_.end()) heard_.push_back({number, line.text});
 }
 
+std::uint64_t ScriptPlayer::FirstHearable() const { return std::max(previousFrameStart_, afterLastHeard_); }
+
 void ScriptPlayer::BeginFrameOfLog() {
   std::lock_guard lock(heardMutex_);
   previousFrameStart_ = frameStart_;
   frameStart_ = written_;
-  // A wait under way hears from where it began; the next one from the previous frame at the earliest.
+  // Only what a wait under way, or one that begins in this frame, may hear.
   const bool waiting = !finished() && frame_ > 0 && std::holds_alternative<WaitLog>(script_.lines[next_].command);
-  const std::uint64_t keepFrom = waiting ? hearFrom_ : std::max(previousFrameStart_, afterLastHeard_);
+  const std::uint64_t keepFrom = waiting ? hearFrom_ : FirstHearable();
   std::erase_if(heard_, [&](const HeardLine& l) { return l.number < keepFrom; });
 }
 

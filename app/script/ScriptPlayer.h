@@ -67,6 +67,8 @@ class ScriptPlayer final : public engine::Server {
   void Fail(const std::string& message);
   void Hear(const engine::LogLine& line);
   void BeginFrameOfLog();
+  // The first line a wait-log that begins in this frame may hear (under heardMutex_).
+  std::uint64_t FirstHearable() const;
 
   Script script_;
   ScriptHooks hooks_;

@@ -248,9 +248,9 @@ TEST(ScriptPlayer, ATolerantSolveSolvesOnlyWhatShowsAndGivesUpWhenTheKeypadGoes)
 TEST(ScriptPlayer, AWaitLogHearsWhatThePressBeforeItCausedButNotOlderLines) {
   Rig rig("press Play\nwait-log played\nkey A\nwait-log ready\nkey B");
   rig.ButtonAt("Play", {100, 100}, {300, 200}).onClick.Subscribe([] { engine::Log::Info("played"); });
-  engine::Log::Info("ready");  // before the wait for it began
   rig.Frames(3);
   EXPECT_TRUE(Input::GetKeyDown(engine::Key::A));
+  engine::Log::Info("ready");  // two frames before the wait for it begins
   rig.Frames(10);
   EXPECT_FALSE(Input::GetKeyDown(engine::Key::B));
   engine::Log::Warning("ready");  // the level does not count
