@@ -43,6 +43,7 @@ class ScriptPlayer final : public engine::Server {
 
   void ReadInput() override;
 
+  // No command is left to play: the script ran to its end, or stopped the run.
   bool finished() const { return next_ >= script_.lines.size(); }
   // Why the script stopped the run; empty while it has not.
   const std::string& failure() const { return failure_; }
