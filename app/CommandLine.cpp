@@ -31,6 +31,15 @@ bool ParseCount(const std::string& text, std::int64_t& out) {
   return error == std::errc() && at == end && out >= 0;
 }
 
+bool ParseSeed(const std::string& text, std::optional<std::int32_t>& out) {
+  std::int32_t seed = 0;
+  const char* end = text.data() + text.size();
+  const auto [at, error] = std::from_chars(text.data(), end, seed);
+  if (error != std::errc() || at != end) return false;
+  out = seed;
+  return true;
+}
+
 bool ParseAdsMode(const std::string& text, engine::AdsMode& out) {
   constexpr std::pair<const char*, engine::AdsMode> kModes[] = {
       {"test", engine::AdsMode::Test}, {"instant", engine::AdsMode::Instant}, {"none", engine::AdsMode::None}};
@@ -72,6 +81,13 @@ const std::vector<Option>& Options() {
        }},
       {"--ads", "MODE", "house ads: test (ready 2 s after asked, the default), instant, or none",
        [](CommandLine& c, const std::string& v) { return ParseAdsMode(v, c.ads); }},
+      {"--input", "FILE", "play the scripted input of FILE (see the README)",
+       [](CommandLine& c, const std::string& v) {
+         c.input = v;
+         return !v.empty();
+       }},
+      {"--seed", "N", "seed the random generator with N",
+       [](CommandLine& c, const std::string& v) { return ParseSeed(v, c.seed); }},
       {"--print-records", nullptr, "print each saved record as JSON, one line each, and exit",
        [](CommandLine& c, const std::string&) { return c.printRecords = true; }},
       {"--help", nullptr, "show this help", [](CommandLine& c, const std::string&) { return c.help = true; }},

@@ -22,6 +22,8 @@ struct CommandLine {
   std::filesystem::path screenshot;  // a PNG of the last frame, written when the game quits
   bool printRecords = false;         // print the saved records and exit, before any game starts
   engine::AdsMode ads = engine::AdsMode::Test;
+  std::filesystem::path input;       // a script of input to play
+  std::optional<std::int32_t> seed;  // replaces the scene's seed of the random generator
   bool help = false;
 };
 

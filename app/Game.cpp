@@ -3,6 +3,7 @@
 #include "app/QuitSignals.h"
 #include "app/scenes/GameScene.h"
 #include "app/scenes/StartupScene.h"
+#include "app/script/ScriptPlayer.h"
 #include "engine/animation/AnimationServer.h"
 #include "engine/audio/AudioServer.h"
 #include "engine/core/Clock.h"
@@ -18,6 +19,7 @@
 #include "engine/render/RenderServer.h"
 #include "engine/ui/UIServer.h"
 #include "framework/services/Monetization.h"
+#include "game/gameplay/Calculator.h"
 
 namespace app {
 namespace {
@@ -35,9 +37,28 @@ void AddServices(engine::Engine& game, const CommandLine& options) {
   game.AddServer<engine::NotificationFile>();
 }
 
+// The question while the calculator screen shows, for a script's `solve`.
+const engine::Text* ShownQuestion() {
+  const engine::Ref<Calculator>& calculator = Calculator::instance;
+  if (calculator == nullptr || calculator->root == nullptr || !calculator->root->activeInHierarchy()) return nullptr;
+  const engine::Ref<engine::Text>& question = calculator->questDisplayText;
+  return question != nullptr && question->isActiveAndEnabled() ? question.get() : nullptr;
+}
+
+// Ahead of the platform, so what it feeds is applied in the same frame.
+void AddScript(engine::Engine& game, script::Script script) {
+  script::ScriptHooks hooks{.post =
+                                [](engine::AppEvent event) {
+                                  engine::Engine::current().GetServer<engine::PlatformServer>()->window().Post(event);
+                                },
+                            .question = ShownQuestion};
+  game.AddServer<script::ScriptPlayer>(std::move(script), std::move(hooks));
+}
+
 }  // namespace
 
-std::unique_ptr<engine::Engine> MakeGame(const CommandLine& options, Drawing drawing) {
+std::unique_ptr<engine::Engine> MakeGame(const CommandLine& options, std::optional<script::Script> script,
+                                         Drawing drawing) {
   engine::EngineOptions engineOptions;
   engineOptions.headless = options.headless;
   engineOptions.dataFolder = options.dataDir;
@@ -49,6 +70,7 @@ std::unique_ptr<engine::Engine> MakeGame(const CommandLine& options, Drawing dra
   window.height = options.windowHeight;
   window.headless = options.headless;
   game->AddServer<QuitOnSignal>();
+  if (script) AddScript(*game, std::move(*script));
   auto& platform = game->AddServer<engine::PlatformServer>(window);
   engine::RenderServer* render =
       drawing == Drawing::On
@@ -64,7 +86,7 @@ std::unique_ptr<engine::Engine> MakeGame(const CommandLine& options, Drawing dra
   game->AddServer<engine::AudioServer>(
       engine::AudioServerOptions{.headless = options.headless, .recordTo = options.audioOut});
 
-  game->scenes().Register(scenes::StartupScene());
+  game->scenes().Register(scenes::StartupScene(options.seed.value_or(scenes::kSeed)));
   game->scenes().Register(scenes::GameScene());
   return game;
 }

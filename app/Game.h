@@ -2,8 +2,10 @@
 // Puts the game together: the engine with its servers and the game's scenes.
 
 #include <memory>
+#include <optional>
 
 #include "app/CommandLine.h"
+#include "app/script/Script.h"
 #include "engine/core/Engine.h"
 
 namespace app {
@@ -12,6 +14,8 @@ namespace app {
 enum class Drawing { On, Off };
 
 // Throws engine::WindowError when no window (or, headless, no offscreen GL context) can be made.
-std::unique_ptr<engine::Engine> MakeGame(const CommandLine& options, Drawing drawing = Drawing::On);
+// A script is played through the input layer by a script::ScriptPlayer among the servers.
+std::unique_ptr<engine::Engine> MakeGame(const CommandLine& options, std::optional<script::Script> script = {},
+                                         Drawing drawing = Drawing::On);
 
 }  // namespace app

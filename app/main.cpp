@@ -7,6 +7,8 @@
 #include "app/PrintRecords.h"
 #include "app/QuitSignals.h"
 #include "app/scenes/house/HouseLayout.h"
+#include "app/script/Script.h"
+#include "app/script/ScriptPlayer.h"
 #include "engine/audio/AudioServer.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -28,6 +30,18 @@ int main(int argc, char** argv) {
   if (!options.logFile.empty() && !engine::Log::ToFile(options.logFile)) {
     std::cerr << "darksums: cannot write the log file " << options.logFile << "\n";
     return 2;
+  }
+  // A bad script is told before the game starts.
+  std::optional<app::script::Script> script;
+  if (!options.input.empty()) {
+    app::script::ParsedScript parsed = app::script::LoadScript(options.input);
+    if (!parsed.script) {
+      std::cerr << "darksums: " << options.input.string();
+      if (parsed.errorLine > 0) std::cerr << ":" << parsed.errorLine;
+      std::cerr << ": " << parsed.error << "\n";
+      return 2;
+    }
+    script = std::move(parsed.script);
   }
   if (!options.dataDir.empty()) engine::App::dataFolder(options.dataDir);
   if (options.printRecords) return app::PrintRecords(engine::App::dataFolderLocation(), std::cout, std::cerr);
@@ -53,7 +67,7 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<engine::Engine> game;
   try {
-    game = app::MakeGame(options);
+    game = app::MakeGame(options, std::move(script));
   } catch (const engine::WindowError& e) {
     std::cerr << "darksums: " << e.what() << " (try --headless)\n";
     return 1;
@@ -65,6 +79,9 @@ int main(int argc, char** argv) {
   game->Run(options.frames);
   const bool screenshotMissing =
       !options.screenshot.empty() && !game->GetServer<engine::RenderServer>()->screenshotWritten();
+  const auto* player = game->GetServer<app::script::ScriptPlayer>();
+  const bool scriptFailed = player && !player->failure().empty();
   game.reset();
+  if (scriptFailed) return 3;
   return screenshotMissing ? 1 : 0;
 }

@@ -58,7 +58,7 @@ void BM_GameFrame(benchmark::State& state) {
   app::CommandLine options;
   options.headless = true;
   options.dataDir = folder.path();
-  const std::unique_ptr<engine::Engine> game = app::MakeGame(options, app::Drawing::Off);
+  const std::unique_ptr<engine::Engine> game = app::MakeGame(options, {}, app::Drawing::Off);
   game->scenes().SwitchTo(1);
   game->Step();
   StartStory(*game);

@@ -34,8 +34,12 @@ if(DARKSUMS_SANITIZE)
     list(APPEND preload ${DARKSUMS_MESA_DRIVER})
   endif()
   list(JOIN preload ":" preload)
-  set(DARKSUMS_TEST_LAUNCHER ${CMAKE_COMMAND} -E env
-      "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0" "LD_PRELOAD=${preload}")
+  set(sanitizer_env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+      "LD_PRELOAD=${preload}")
+  set(DARKSUMS_TEST_LAUNCHER ${CMAKE_COMMAND} -E env ${sanitizer_env})
+  # The same, one variable a line, for what runs the program outside CTest (scripts/soak).
+  list(JOIN sanitizer_env "\n" sanitizer_lines)
+  file(WRITE ${CMAKE_BINARY_DIR}/sanitizer.env "${sanitizer_lines}\n")
 endif()
 if(DARKSUMS_FUZZ)
   # Coverage for libFuzzer and the sanitizers in every library the fuzz target links.

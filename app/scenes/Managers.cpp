@@ -7,11 +7,11 @@
 
 namespace app::scenes {
 
-void BuildManagers() {
+void BuildManagers(std::int32_t seed) {
   engine::CreateObject("Audio Initiator").AddComponent<Pelk::AudioInitiator>();
   engine::CreateObject("Pool Manager").AddComponent<Pelk::PoolManager>();
   // The start-up scene's copy is the first: it seeds before the game draws anything.
-  engine::CreateObject("Random Seed").AddComponent<RandomSeed>().seed = 1207;
+  engine::CreateObject("Random Seed").AddComponent<RandomSeed>().seed = seed;
 }
 
 }  // namespace app::scenes

@@ -16,7 +16,7 @@ using engine::UIBuilder;
 using engine::Vec2;
 using engine::Vec4;
 
-void Build() {
+void Build(std::int32_t seed) {
   engine::SceneObject& eye = engine::CreateObject("Main Camera");
   eye.tag = "MainCamera";
   eye.AddComponent<engine::Camera>().backgroundColor = Vec4(0.015f, 0.012f, 0.012f, 1.0f);
@@ -45,12 +45,14 @@ void Build() {
   UIBuilder::Place(loading, {0.5f, 0.0f}, {520, 24}, {0, 80});
 
   root.AddComponent<Loader>().fill = fill;
-  BuildManagers();
+  BuildManagers(seed);
   BuildServices();
 }
 
 }  // namespace
 
-engine::SceneDefinition StartupScene() { return {.name = "Startup", .buildIndex = 0, .prepare = {}, .build = Build}; }
+engine::SceneDefinition StartupScene(std::int32_t seed) {
+  return {.name = "Startup", .buildIndex = 0, .prepare = {}, .build = [seed] { Build(seed); }};
+}
 
 }  // namespace app::scenes

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <mutex>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -14,6 +15,7 @@ struct LogState {
   bool standardError = true;
   std::vector<LogCapture*> captures;
   std::vector<LogLine> captured;
+  std::vector<LogListener*> listeners;
 };
 
 LogState& State() {
@@ -94,6 +96,10 @@ void Log::Write(LogLevel level, std::string_view text) {
   if (state.standardError && !quiet) std::fwrite(line.data(), 1, line.size(), stderr);
   if (state.file.is_open()) state.file << line << std::flush;
   if (!state.captures.empty()) state.captured.push_back({level, std::string(text)});
+  if (!state.listeners.empty()) {
+    const LogLine heard{level, std::string(text)};
+    for (LogListener* listener : state.listeners) listener->hear_(heard);
+  }
 }
 
 bool Log::ToFile(const std::filesystem::path& path) {
@@ -138,6 +144,16 @@ std::size_t LogCapture::Count(std::string_view fragment) const {
   const auto& lines = State().captured;
   return std::count_if(lines.begin(), lines.end(),
                        [&](const LogLine& l) { return l.text.find(fragment) != std::string::npos; });
+}
+
+LogListener::LogListener(std::function<void(const LogLine&)> hear) : hear_(std::move(hear)) {
+  std::lock_guard lock(State().mutex);
+  State().listeners.push_back(this);
+}
+
+LogListener::~LogListener() {
+  std::lock_guard lock(State().mutex);
+  std::erase(State().listeners, this);
 }
 
 void LogCapture::Clear() {

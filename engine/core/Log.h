@@ -3,6 +3,7 @@
 // standard error, to an optional file (--log FILE) and to capture sinks that tests install.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,20 @@ class LogCapture {
  private:
   friend class Log;
   bool echo_;
+};
+
+// Hears every line while it lives, as it is written, on the thread that writes it and under the
+// log's lock: `hear` must be quick and must not write to the log.
+class LogListener {
+ public:
+  explicit LogListener(std::function<void(const LogLine&)> hear);
+  ~LogListener();
+  LogListener(const LogListener&) = delete;
+  LogListener& operator=(const LogListener&) = delete;
+
+ private:
+  friend class Log;
+  std::function<void(const LogLine&)> hear_;
 };
 
 std::string_view LevelName(LogLevel level);

@@ -5,9 +5,9 @@
 namespace {
 
 TEST(CommandLine, ReadsEveryOption) {
-  const app::ParseResult parsed = app::ParseCommandLine({"--headless", "--frames", "30", "--data-dir", "/tmp/saves",
-                                                         "--log", "game.log", "--audio-out", "out.wav", "--window",
-                                                         "800x600", "--screenshot", "room.png", "--ads", "instant"});
+  const app::ParseResult parsed = app::ParseCommandLine(
+      {"--headless", "--frames", "30", "--data-dir", "/tmp/saves", "--log", "game.log", "--audio-out", "out.wav",
+       "--window", "800x600", "--screenshot", "room.png", "--ads", "instant", "--input", "tour.txt", "--seed", "-12"});
   ASSERT_TRUE(parsed.options) << parsed.error;
   EXPECT_TRUE(parsed.options->headless);
   EXPECT_EQ(parsed.options->frames, 30);
@@ -18,6 +18,9 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(parsed.options->windowHeight, 600);
   EXPECT_EQ(parsed.options->screenshot, "room.png");
   EXPECT_EQ(parsed.options->ads, engine::AdsMode::Instant);
+  EXPECT_EQ(parsed.options->input, "tour.txt");
+  EXPECT_EQ(parsed.options->seed, -12);
+  EXPECT_EQ(app::ParseCommandLine({}).options->seed, std::nullopt);
   EXPECT_EQ(app::ParseCommandLine({"--ads", "none"}).options->ads, engine::AdsMode::None);
   EXPECT_EQ(app::ParseCommandLine({}).options->ads, engine::AdsMode::Test);
 }
@@ -42,6 +45,9 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
       {{"--screenshot", ""}, "bad value '' for --screenshot"},
       {{"--ads", "sometimes"}, "bad value 'sometimes' for --ads"},
       {{"--ads", "Test"}, "bad value 'Test' for --ads"},
+      {{"--input", ""}, "bad value '' for --input"},
+      {{"--seed", "1.5"}, "bad value '1.5' for --seed"},
+      {{"--seed", "4294967296"}, "bad value '4294967296' for --seed"},
   };
   for (const Case& c : cases) {
     const app::ParseResult parsed = app::ParseCommandLine(c.words);

@@ -1,5 +1,5 @@
-// The game as a player or a script starts it: quit signals, one game per data folder, and the
-// exit status of a screenshot that cannot be written.
+// The game as a player or a script starts it: quit signals, one game per data folder, the exit
+// status of a screenshot that cannot be written, and scripted runs.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -94,6 +94,51 @@ TEST_F(GameProcess, AScreenshotThatCannotBeWrittenExitsWithOneSayingWhy) {
     EXPECT_NE(game->errors().find(shot.string() + ": cannot write the screenshot: "), std::string::npos)
         << game->errors();
   }
+}
+
+TEST_F(GameProcess, AScriptedQuitEndsTheRunAndSavesAsClosingTheWindowDoes) {
+  PlantAudioRecord(R"({"enableSound":true,"enableMusic":false})");
+  testsupport::WriteFileBytes(folder_.path() / "quit.txt", "wait-log done\nquit\n");
+  auto game = Start("quit", {"--frames", "100000000", "--input", (folder_.path() / "quit.txt").string()});
+  EXPECT_TRUE(ChildProcess::ExitedWith(game->Wait(60s), 0)) << game->errors();
+  EXPECT_EQ(Pelk::File::ReadJson((data() / kAudioRecord).string()), R"({"enableMusic":false,"enableSound":true})");
+}
+
+// Every kind of input and a pause: with the same seed, script and options, the log and the last
+// frame come out the same to the byte. Seed 8 draws noise high enough to be told in the log three
+// times, so a run that drew other numbers would show it.
+TEST_F(GameProcess, ASeededScriptedRunRepeatsFrameForFrame) {
+  const std::filesystem::path script = folder_.path() / "tour.txt";
+  testsupport::WriteFileBytes(script,
+                              "wait-log done\n"
+                              "wait 20\n"
+                              "drag 0.6 0.5 0.3 0.55 20\n"
+                              "hold W 30\n"
+                              "key Q\n"
+                              "tap 0.5 0.5\n"
+                              "stick 0.8 0.3 20\n"
+                              "button South\n"
+                              "pause\n"
+                              "wait 3\n"
+                              "resume\n"
+                              "press? NoSuchButton\n");
+  const std::filesystem::path log = folder_.path() / "run.log";
+  const std::filesystem::path shot = folder_.path() / "run.png";
+  const auto run = [&] {
+    std::filesystem::remove_all(data());
+    std::filesystem::remove(log);
+    auto game = Start("run", {"--frames", "480", "--seed", "8", "--ads", "instant", "--window", "640x360", "--input",
+                              script.string(), "--log", log.string(), "--screenshot", shot.string()});
+    EXPECT_TRUE(ChildProcess::ExitedWith(game->Wait(), 0)) << game->errors();
+    return std::make_pair(testsupport::ReadFileBytes(log), testsupport::ReadFileBytes(shot));
+  };
+  const auto first = run();
+  const auto second = run();
+  ASSERT_NE(first.first.find("[info] done"), std::string::npos);
+  ASSERT_NE(first.first.find("[error] ERROR OVER LOAD!"), std::string::npos);
+  EXPECT_TRUE(first.first == second.first) << "the logs differ";
+  EXPECT_FALSE(first.second.empty());
+  EXPECT_TRUE(first.second == second.second) << "the last frames differ";
 }
 
 TEST(DataFolderLock, IsHeldByOneTakerAtATime) {
