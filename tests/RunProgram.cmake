@@ -1,12 +1,14 @@
 # Runs the real program as a player or a script starts it and checks what it did, without a shell
 # pipe that would hide its exit status or a sanitizer's report.
 #
-#   cmake -DSTATUS=N [-DLINE=REGEX] [-DWRITES=PATH] [-DCLEAN=DIR] [-DNO_DISPLAY=ON]
-#         -P RunProgram.cmake -- PROGRAM ARGS...
+#   cmake -DSTATUS=N [-DLINE=REGEX] [-DWRITES=PATH] [-DSEQUENCE=FILE -DPICK=REGEX] [-DCLEAN=DIR]
+#         [-DNO_DISPLAY=ON] -P RunProgram.cmake -- PROGRAM ARGS...
 #
 # STATUS: the exit status it must end with. LINE: a regular expression that a line of its output
 # (standard output and error together) must begin with. WRITES: a file it must leave, not empty.
-# CLEAN: a folder emptied before the run. NO_DISPLAY: run with DISPLAY and WAYLAND_DISPLAY unset.
+# SEQUENCE: a file of lines ("#" comment lines aside) that the lines of its output matching the
+# regular expression PICK must be, exactly and in order. CLEAN: a folder emptied before the run.
+# NO_DISPLAY: run with DISPLAY and WAYLAND_DISPLAY unset.
 
 set(command)
 set(take OFF)
@@ -53,5 +55,15 @@ if(DEFINED WRITES)
   file(SIZE "${WRITES}" size)
   if(size EQUAL 0)
     message(FATAL_ERROR "the file ${WRITES} is empty")
+  endif()
+endif()
+if(DEFINED SEQUENCE)
+  file(STRINGS "${SEQUENCE}" expected REGEX "^[^#]")
+  string(REGEX MATCHALL "[^\n]+" picked "${output}")
+  list(FILTER picked INCLUDE REGEX "${PICK}")
+  if(NOT picked STREQUAL expected)
+    list(JOIN expected "\n  " expected_text)
+    list(JOIN picked "\n  " picked_text)
+    message(FATAL_ERROR "the lines matching ${PICK} should be\n  ${expected_text}\nbut are\n  ${picked_text}")
   endif()
 endif()

@@ -86,6 +86,7 @@ void Grandma::OnLateUpdate() { lastPos = transform().position(); }
 void Grandma::OnContactBegin(const engine::Contact& contact) {
   if (!contact.other || contact.other->tag != "Player" || isOver || QuestShowing()) return;
   isOver = true;
+  engine::Log::Info("Grandma caught the player");
   Pelk::Audio::Play(Pelk::AudioList::Die, 1.0f);
   // Something tagged as the player without a body of its own is caught all the same, unthrown.
   if (engine::RigidBody* body = contact.otherBody.get()) {
