@@ -17,6 +17,8 @@
 #include "engine/render/RenderSettings.h"
 #include "framework/media/MusicState.h"
 #include "game/gameplay/Calculator.h"
+#include "game/gameplay/Grandma.h"
+#include "game/screens/UIManager.h"
 
 namespace app::scenes {
 namespace {
@@ -62,7 +64,8 @@ void Build() {
   const House house = HouseBuilder::Build(*model, look);
   GameInterface& ui = GameInterface::Ensure();
   BuildPlayer(house, ui);
-  BuildGrandma(house);
+  // A mode's first page is read in peace: she holds off while it shows.
+  BuildGrandma(house).GetComponent<Grandma>()->holdingScreens = ui.GetComponent<UIManager>()->tutorialsPanel;
   BuildPickups(house);
   BuildAmbience();
   BuildManagers();

@@ -1,5 +1,7 @@
 #include "game/gameplay/Grandma.h"
 
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
 #include "engine/animation/Fade.h"
 #include "engine/core/Log.h"
@@ -48,6 +50,7 @@ std::vector<Vec3> BookPoints() {
 void Grandma::OnStart() {
   navMeshAgent = GetComponent<engine::NavAgent>();
   isOver = false;
+  home_ = transform().position();
   bloodOverlay_ = FindBloodOverlay();
   if (bloodOverlay_) engine::Fade::Alpha(*bloodOverlay_, 0.0f, 0.0f);
   targetPoints = BookPoints();
@@ -60,6 +63,13 @@ void Grandma::OnStart() {
 }
 
 void Grandma::OnUpdate() {
+  // Once the player is up again she is back where she started: a revive gives him a head start
+  // instead of a second catch where the first one left her.
+  if (caught_ && !isOver) {
+    navMeshAgent->Warp(home_);
+    GetRandomDestination();
+  }
+  caught_ = isOver;
   SelfOpenDoor();
   Attack();
 
@@ -84,7 +94,7 @@ void Grandma::OnUpdate() {
 void Grandma::OnLateUpdate() { lastPos = transform().position(); }
 
 void Grandma::OnContactBegin(const engine::Contact& contact) {
-  if (!contact.other || contact.other->tag != "Player" || isOver || QuestShowing()) return;
+  if (!contact.other || contact.other->tag != "Player" || isOver || HeldOff()) return;
   isOver = true;
   engine::Log::Info("Grandma caught the player");
   Pelk::Audio::Play(Pelk::AudioList::Die, 1.0f);
@@ -108,7 +118,7 @@ void Grandma::GetRandomDestination() {
 
 void Grandma::Attack() {
   const Player* player = Player::instance.get();
-  if (!player || isOver || QuestShowing()) return;
+  if (!player || isOver || HeldOff()) return;
   const Vec3 target = player->transform().position();
   if (glm::distance(transform().position(), target) >= kChaseRange) return;
   if (animator_) animator_->SetTrigger("Attack");
@@ -122,9 +132,10 @@ void Grandma::SelfOpenDoor() {
     if (Door* door = collider->GetComponent<Door>()) door->ScheduleOpenDoor();
 }
 
-bool Grandma::QuestShowing() const {
+bool Grandma::HeldOff() const {
   const Calculator* calculator = Calculator::instance.get();
-  return calculator && calculator->IsDoingQuest();
+  if (calculator && calculator->IsDoingQuest()) return true;
+  return std::ranges::any_of(holdingScreens, [](const auto& screen) { return screen && screen->activeInHierarchy(); });
 }
 
 void Grandma::WarnOfWhatIsMissing() const {

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/navigation/NavAgent.h"
 
 namespace engine {
@@ -23,6 +24,9 @@ class Grandma : public engine::Component {
   int standFrame = 0;
   engine::Vec3 lastPos{0.0f};
   static inline bool isOver = false;  // the player is caught
+  // Screens under which she neither chases nor catches, as while a sum shows: a mode's first page,
+  // read before the player can move.
+  std::vector<engine::Ref<engine::SceneObject>> holdingScreens;
 
  protected:
   void OnStart() override;
@@ -34,10 +38,12 @@ class Grandma : public engine::Component {
   void GetRandomDestination();
   void Attack();
   void SelfOpenDoor();
-  bool QuestShowing() const;
+  bool HeldOff() const;
   void WarnOfWhatIsMissing() const;
 
   engine::Ref<engine::Image> bloodOverlay_;  // the image tagged "Finish"
+  engine::Vec3 home_{0.0f};                  // where she started
+  bool caught_ = false;                      // isOver as she last saw it
   engine::Ref<engine::Animator> animator_;   // her figure's
   std::vector<engine::Collider*> nearby_;    // what SelfOpenDoor found, kept to spare an allocation a frame
 };

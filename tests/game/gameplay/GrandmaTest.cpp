@@ -154,11 +154,12 @@ TEST_P(GrandmaChaseTest, ChasesAPlayerCloserThanFifteenUnitsEveryFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Distances, GrandmaChaseTest, testing::Values(14.9f, 15.0f));
 
-// While a quest shows, or once the player is caught.
-class GrandmaHoldOffTest : public GrandmaTest, public testing::WithParamInterface<bool> {};
+// While a quest shows, while a screen she waits for shows, or once the player is caught.
+enum class HoldOff { Quest, Screen, Caught };
+class GrandmaHoldOffTest : public GrandmaTest, public testing::WithParamInterface<HoldOff> {};
 
-TEST_P(GrandmaHoldOffTest, NeitherChasesNorCatchesWhileAQuestShowsOrThePlayerIsCaught) {
-  const bool questShowing = GetParam();
+TEST_P(GrandmaHoldOffTest, NeitherChasesNorCatchesWhileAQuestOrAPageShowsOrThePlayerIsCaught) {
+  const HoldOff why = GetParam();
   SceneObject* player = nullptr;
   testsupport::StandInCalculator* quests = nullptr;
   Scene([&] {
@@ -166,11 +167,14 @@ TEST_P(GrandmaHoldOffTest, NeitherChasesNorCatchesWhileAQuestShowsOrThePlayerIsC
     player->GetComponent<engine::RigidBody>()->useGravity = false;  // he stays where he is put
     quests = &testsupport::MakeQuestController();
   });
+  SceneObject& page = engine::CreateObject("Page");
+  page.SetActive(false);
+  grandma->holdingScreens = {&page};
   Frames(1);
-  if (questShowing) {
-    quests->root->SetActive(true);
-  } else {
-    Grandma::isOver = true;
+  switch (why) {
+    case HoldOff::Quest: quests->root->SetActive(true); break;
+    case HoldOff::Screen: page.SetActive(true); break;
+    case HoldOff::Caught: Grandma::isOver = true; break;
   }
   player->transform().position({1.5f, 0.9f, 2.0f});
   animator->ResetTrigger("Attack");
@@ -179,14 +183,15 @@ TEST_P(GrandmaHoldOffTest, NeitherChasesNorCatchesWhileAQuestShowsOrThePlayerIsC
   EXPECT_NE(grandma->destination, player->transform().position());
 
   Touch(*player);
-  EXPECT_EQ(Grandma::isOver, !questShowing) << "as it was";
+  EXPECT_EQ(Grandma::isOver, why == HoldOff::Caught) << "as it was";
   EXPECT_EQ(sounds->played(), 0u);
   EXPECT_EQ(player->GetComponent<engine::RigidBody>()->constraints, engine::RigidBodyConstraints::FreezeRotation);
   Seconds(2.0f);
   EXPECT_FALSE(quests->revive->activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(QuestOrCaught, GrandmaHoldOffTest, testing::Values(true, false));
+INSTANTIATE_TEST_SUITE_P(QuestPageOrCaught, GrandmaHoldOffTest,
+                         testing::Values(HoldOff::Quest, HoldOff::Screen, HoldOff::Caught));
 
 TEST_F(GrandmaTest, ACatchThrowsThePlayerOnceAlongHerForwardAndFadesInTheBlood) {
   SceneObject* player = nullptr;
@@ -222,6 +227,20 @@ TEST_F(GrandmaTest, ACatchThrowsThePlayerOnceAlongHerForwardAndFadesInTheBlood) 
   Seconds(0.4f);
   EXPECT_FLOAT_EQ(overlay->alpha(), 1.0f) << "faded in over half a second";
   EXPECT_LT(glm::distance(body.velocity(), thrown), 1e-3f);
+}
+
+TEST_F(GrandmaTest, WhenTheCaughtPlayerIsUpAgainSheIsBackWhereSheStarted) {
+  SceneObject* player = nullptr;
+  Scene([&] { player = &testsupport::MakePlayer({0.0f, 0.0f, 2.0f}); });
+  Frames(1);
+  const Vec3 home = grandma->transform().position();
+  Touch(*player);
+  grandma->navMeshAgent->Warp(home + Vec3(6.0f, 0.0f, 0.0f));
+  Frames(2);
+  EXPECT_GT(glm::distance(grandma->transform().position(), home), 5.0f) << "caught, she stays where she is";
+  Grandma::isOver = false;
+  Frames(1);
+  EXPECT_LT(glm::distance(grandma->transform().position(), home), 0.2f);
 }
 
 // On a running clock and on a stopped one.
