@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "app/scenes/house/HouseLayout.h"
 #include "engine/core/Objects.h"
@@ -15,6 +16,7 @@
 #include "game/gameplay/InputManager.h"
 #include "game/gameplay/Item.h"
 #include "game/gameplay/Player.h"
+#include "game/gameplay/RunBtn.h"
 
 namespace app::autoplay {
 namespace {
@@ -31,7 +33,11 @@ constexpr float kAtCorner = 0.35f;    // nearer than this to a corner, the next 
 constexpr float kAimFrom = 2.2f;      // nearer than this to a thing, the view turns to it
 constexpr float kStandBy = 1.0f;      // and the bot stops this near it, well in reach
 constexpr float kCheckGone = 2.5f;    // this near a remembered place, it sees whether it is gone
-constexpr float kWalkWithin = 30.0f;  // degrees off the way the bot still walks
+constexpr float kWalkWithin = 60.0f;  // degrees off the way the bot still walks
+constexpr float kChaseRange = 15.0f;           // Grandma hunts the player within this
+constexpr float kHerSpeedToRunning = 3.3f / 4.5f;
+constexpr float kLeadWanted = 2.0f;  // metres of her walk the bot wants to be ahead by
+constexpr float kHerPlace = 30.0f;   // what a place she reaches first costs, in metres of walk
 constexpr int kChooseEvery = 30;      // frames
 constexpr int kStuckEvery = 60;       // frames between two checks that it moves
 constexpr float kStuckMove = 0.4f;    // moving less than this between checks is stuck
@@ -52,6 +58,16 @@ std::optional<float> WalkLength(Vec3 from, Vec3 to) {
   return length;
 }
 
+// The walk to `to`, and more for a place Grandma, when she hunts, would reach first: the bot
+// runs, she walks, and whoever is there first decides.
+std::optional<float> WayCost(Vec3 from, const std::optional<Vec3>& grandma, Vec3 to) {
+  const std::optional<float> mine = WalkLength(from, to);
+  if (!mine || !grandma) return mine;
+  const std::optional<float> hers = WalkLength(*grandma, to);
+  const bool hersFirst = hers && *hers < *mine * kHerSpeedToRunning + kLeadWanted;
+  return hersFirst ? *mine + kHerPlace : *mine;
+}
+
 // The books and items showing in the house, each with where it lies.
 template <typename Thing>
 std::vector<Vec3> Showing() {
@@ -70,10 +86,11 @@ bool InSight(Vec3 eye, Vec3 forward, Vec3 at) {
   return hit && glm::distance(hit->collider->sceneObject().transform().position(), at) < PlaceMemory::kSamePlace;
 }
 
-bool GrandmaNear(Vec3 feet) {
+// Where Grandma is, when she is within `range`.
+std::optional<Vec3> GrandmaWithin(Vec3 feet, float range) {
   for (const Grandma* grandma : engine::FindObjectsOfType<Grandma>())
-    if (glm::distance(grandma->transform().position(), feet) < HouseWalk::kGrandmaNear) return true;
-  return false;
+    if (glm::distance(grandma->transform().position(), feet) < range) return grandma->transform().position();
+  return std::nullopt;
 }
 
 }  // namespace
@@ -91,16 +108,25 @@ bool HouseWalk::Play(const Wants& wants) {
   const Vec3 feet = player.transform().position() - Vec3(0.0f, 1.0f, 0.0f);
   ++frame_;
   // A warp (a revive) puts the bot somewhere else: the old way is no way.
-  if (glm::distance(feet, lastFeet_) > 1.5f) path_.clear();
+  const bool warped = glm::distance(feet, lastFeet_) > 1.5f;
   lastFeet_ = feet;
 
   See(eye.position(), feet);
   Visit(feet);
+  if (warped) goal_.reset();
   if (!goal_ || frame_ % kChooseEvery == 0) Choose(feet, wants);
   if (goal_) Follow(eye.position(), feet);
   CheckStuck(feet);
   UseWhatLights();
-  return GrandmaNear(feet);
+  if (frame_ % 30 == 0) {  // DEBUG
+    Vec3 g(0.0f);
+    for (const Grandma* grandma : engine::FindObjectsOfType<Grandma>()) g = grandma->transform().position();
+    std::fprintf(stderr, "DBG t=%.1f feet=(%.1f,%.1f) grandma=(%.1f,%.1f) goal=%s (%.1f,%.1f) corner=%zu/%zu walk=%d yaw=%.0f run=%d\n",
+                 engine::Time::time(), feet.x, feet.z, g.x, g.z, goal_ ? (goal_->thing ? "thing" : "room") : "none",
+                 goal_ ? goal_->at.x : 0.f, goal_ ? goal_->at.z : 0.f, corner_, path_.size(), walking_,
+                 YawOf(Player::instance->Camera->transform().forward()), (int)RunBtn::isRun);
+  }
+  return GrandmaWithin(feet, kGrandmaNear).has_value();
 }
 
 void HouseWalk::Stop() {
@@ -138,14 +164,14 @@ void HouseWalk::See(Vec3 eye, Vec3 feet) {
 
 void HouseWalk::Visit(Vec3 feet) {
   for (Room& room : rooms_)
-    if (feet.x >= room.min.x && feet.x <= room.max.x && feet.z >= room.min.y && feet.z <= room.max.y)
-      room.visitedAt = engine::Time::time();
+    if (room.Holds(feet)) room.visitedAt = engine::Time::time();
 }
 
 void HouseWalk::Choose(Vec3 feet, const Wants& wants) {
   std::optional<Goal> next;
   const auto wanted = [&](Kind kind) { return kind == Kind::Book ? wants.books : wants.items; };
-  if (const auto place = memory_.Nearest(wanted, [&](Vec3 at) { return WalkLength(feet, at); }))
+  const std::optional<Vec3> grandma = GrandmaWithin(feet, kChaseRange);
+  if (const auto place = memory_.Nearest(wanted, [&](Vec3 at) { return WayCost(feet, grandma, at); }))
     next = Goal{place->at, place->kind};
   else {
     // Nothing known: look about in the room it has been in least lately, the nearest of those.
@@ -153,9 +179,9 @@ void HouseWalk::Choose(Vec3 feet, const Wants& wants) {
     for (std::size_t i = 0; i < rooms_.size(); ++i) {
       const std::optional<Vec3> middle = engine::NavMesh::NearestPoint(rooms_[i].centre, 3.0f);
       if (!middle) continue;
-      const std::optional<float> length = WalkLength(feet, *middle);
-      if (!length) continue;
-      const float score = static_cast<float>(rooms_[i].visitedAt) * 1000.0f + *length;
+      const std::optional<float> cost = WayCost(feet, grandma, *middle);
+      if (!cost) continue;
+      const float score = static_cast<float>(rooms_[i].visitedAt) * 1000.0f + *cost;
       if (!next || score < best) {
         next = Goal{*middle, std::nullopt, static_cast<int>(i)};
         best = score;

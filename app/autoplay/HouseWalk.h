@@ -39,6 +39,8 @@ class HouseWalk {
     engine::Vec3 centre{0.0f};
     engine::Vec2 min{0.0f}, max{0.0f};  // x and z
     double visitedAt = -1.0;            // game seconds; never yet: below 0
+
+    bool Holds(engine::Vec3 at) const { return at.x >= min.x && at.x <= max.x && at.z >= min.y && at.z <= max.y; }
   };
   struct Goal {
     engine::Vec3 at{0.0f};

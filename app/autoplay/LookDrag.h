@@ -11,7 +11,7 @@ class LookDrag {
   // Far beyond the fingers of a touch screen and the script's.
   static constexpr int kFinger = 31;
   // The most a finger moves in a frame, in pixels.
-  static constexpr float kMostStep = 24.0f;
+  static constexpr float kMostStep = 40.0f;
 
   // One frame of the drag toward `pixels` more of movement: the finger goes down, primes the
   // look with a first small move, then moves by at most kMostStep a frame. Still fingers stop
@@ -23,6 +23,8 @@ class LookDrag {
  private:
   enum class Phase { Up, Down, Moving };
   void Put(engine::Vec2 pixels);
+  // This frame's move toward `pixels`.
+  engine::Vec2 Step(engine::Vec2 pixels);
 
   Phase phase_ = Phase::Up;
   engine::Vec2 at_{0.0f};
