@@ -62,7 +62,9 @@ void Autoplayer::ReadInput() {
     Quit();
     return;
   }
-  for (const std::string_view panel : {std::string_view("AdClose"), TutorialClose(report_.mode)})
+  // The rating prompt is put off, as most players do.
+  for (const std::string_view panel :
+       {std::string_view("AdClose"), std::string_view("RateClose"), TutorialClose(report_.mode)})
     if (Press(panel)) return;
   if (Press("ReviveYes")) {
     ++report_.revives;
@@ -94,9 +96,10 @@ void Autoplayer::Count() {
   const int held = HeldItems();
   if (held > heldItems_) report_.items += held - heldItems_;
   heldItems_ = held;
+  // The victory moves the level's record on: the target is that of the game it won.
   if (chosenAt_ && Calculator::instance) {
     report_.books = Calculator::instance->currentBook();
-    report_.target = Calculator::instance->targetBook();
+    if (!Calculator::instance->victory->activeSelf()) report_.target = Calculator::instance->targetBook();
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "app/scenes/house/HouseLayout.h"
 #include "engine/core/Objects.h"
@@ -16,7 +15,6 @@
 #include "game/gameplay/InputManager.h"
 #include "game/gameplay/Item.h"
 #include "game/gameplay/Player.h"
-#include "game/gameplay/RunBtn.h"
 
 namespace app::autoplay {
 namespace {
@@ -34,14 +32,14 @@ constexpr float kAimFrom = 2.2f;      // nearer than this to a thing, the view t
 constexpr float kStandBy = 1.0f;      // and the bot stops this near it, well in reach
 constexpr float kCheckGone = 2.5f;    // this near a remembered place, it sees whether it is gone
 constexpr float kWalkWithin = 60.0f;  // degrees off the way the bot still walks
-constexpr float kChaseRange = 15.0f;           // Grandma hunts the player within this
+constexpr float kChaseRange = 15.0f;  // Grandma hunts the player within this
 constexpr float kHerSpeedToRunning = 3.3f / 4.5f;
 constexpr float kLeadWanted = 2.0f;  // metres of her walk the bot wants to be ahead by
 constexpr float kHerPlace = 30.0f;   // what a place she reaches first costs, in metres of walk
-constexpr int kChooseEvery = 30;      // frames
-constexpr int kStuckEvery = 60;       // frames between two checks that it moves
-constexpr float kStuckMove = 0.4f;    // moving less than this between checks is stuck
-constexpr int kStuckTries = 5;        // stuck this often on one goal, it gives the goal up
+constexpr int kChooseEvery = 30;     // frames
+constexpr int kStuckEvery = 60;      // frames between two checks that it moves
+constexpr float kStuckMove = 0.4f;   // moving less than this between checks is stuck
+constexpr int kStuckTries = 5;       // stuck this often on one goal, it gives the goal up
 constexpr int kSidestepFrames = 30;
 constexpr int kUseCooldown = 15;       // frames between two uses
 constexpr float kThingHeight = 0.05f;  // the middle of a book or an item above where it lies
@@ -118,14 +116,6 @@ bool HouseWalk::Play(const Wants& wants) {
   if (goal_) Follow(eye.position(), feet);
   CheckStuck(feet);
   UseWhatLights();
-  if (frame_ % 30 == 0) {  // DEBUG
-    Vec3 g(0.0f);
-    for (const Grandma* grandma : engine::FindObjectsOfType<Grandma>()) g = grandma->transform().position();
-    std::fprintf(stderr, "DBG t=%.1f feet=(%.1f,%.1f) grandma=(%.1f,%.1f) goal=%s (%.1f,%.1f) corner=%zu/%zu walk=%d yaw=%.0f run=%d\n",
-                 engine::Time::time(), feet.x, feet.z, g.x, g.z, goal_ ? (goal_->thing ? "thing" : "room") : "none",
-                 goal_ ? goal_->at.x : 0.f, goal_ ? goal_->at.z : 0.f, corner_, path_.size(), walking_,
-                 YawOf(Player::instance->Camera->transform().forward()), (int)RunBtn::isRun);
-  }
   return GrandmaWithin(feet, kGrandmaNear).has_value();
 }
 

@@ -14,7 +14,7 @@ using engine::Vec2;
 
 // The band a stroke stays in, as fractions of the window; within it the finger keeps off the
 // joystick, the buttons and the counters.
-constexpr float kLeft = 0.1f, kRight = 0.9f, kBottom = 0.3f, kTop = 0.7f;
+constexpr float kLeft = 0.03f, kRight = 0.97f, kBottom = 0.05f, kTop = 0.95f;
 constexpr int kLongestStroke = 16;  // steps a stroke is planned for
 
 Vec2 ScreenSize() {
