@@ -42,7 +42,8 @@ TEST(AutoplayChoices, TheNearestWantedPlaceIsByTheWalkAndSkipsWhatCannotBeReache
   memory.Remember(Kind::Book, {5.0f, 0.0f, 0.0f});  // a long way round
   memory.Remember(Kind::Book, {9.0f, 0.0f, 0.0f});
   memory.Remember(Kind::Item, {2.0f, 0.0f, 0.0f});
-  const std::map<float, std::optional<float>> walks = {{1.0f, std::nullopt}, {5.0f, 20.0f}, {9.0f, 12.0f}, {2.0f, 3.0f}};
+  const std::map<float, std::optional<float>> walks = {
+      {1.0f, std::nullopt}, {5.0f, 20.0f}, {9.0f, 12.0f}, {2.0f, 3.0f}};
   const auto walk = [&](Vec3 at) { return walks.at(at.x); };
   const auto books = [](Kind kind) { return kind == Kind::Book; };
   const auto anything = [](Kind) { return true; };
