@@ -32,7 +32,8 @@ constexpr float kAimFrom = 2.2f;      // nearer than this to a thing, the view t
 constexpr float kStandBy = 1.0f;      // and the bot stops this near it, well in reach
 constexpr float kCheckGone = 2.5f;    // this near a remembered place, it sees whether it is gone
 constexpr float kWalkWithin = 60.0f;  // degrees off the way the bot still walks
-constexpr float kChaseRange = 15.0f;  // Grandma hunts the player within this
+// What a player learns of Grandma: she hunts within 15 m, and walks slower than he runs.
+constexpr float kChaseRange = 15.0f;
 constexpr float kHerSpeedToRunning = 3.3f / 4.5f;
 constexpr float kLeadWanted = 2.0f;  // metres of her walk the bot wants to be ahead by
 constexpr float kHerPlace = 30.0f;   // what a place she reaches first costs, in metres of walk
