@@ -1,9 +1,9 @@
 #pragma once
 // The bot on the play screen: it looks about for books and items and remembers where it saw
-// them, walks the navigation mesh to the nearest one it wants (or, knowing of none, to the room
-// it has been in least lately; of those, the ones it reaches well before Grandma first), turns to face the way with its
-// look finger, walks with W, and uses what the reticle lights with Q, doors on its way too. It reads the world as the
-// screen shows it and touches nothing but the input.
+// them, walks the navigation mesh to the nearest one it wants, the ones it reaches well before
+// Grandma first (or, knowing of none, to the room it has been in least lately), turns to face
+// the way with its look finger, walks with W, and uses what the reticle lights with Q, doors on
+// its way too. It reads the world as the screen shows it and touches nothing but the input.
 
 #include <cstdint>
 #include <optional>
