@@ -88,6 +88,8 @@ const std::vector<Option>& Options() {
        }},
       {"--seed", "N", "seed the random generator with N",
        [](CommandLine& c, const std::string& v) { return ParseSeed(v, c.seed); }},
+      {"--autoplay", "MODE", "a bot plays the game: level, story, free or timer",
+       [](CommandLine& c, const std::string& v) { return (c.autoplay = autoplay::ModeNamed(v)).has_value(); }},
       {"--print-records", nullptr, "print each saved record as JSON, one line each, and exit",
        [](CommandLine& c, const std::string&) { return c.printRecords = true; }},
       {"--help", nullptr, "show this help", [](CommandLine& c, const std::string&) { return c.help = true; }},
@@ -133,6 +135,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (!option->apply(options, value)) return {std::nullopt, "bad value '" + value + "' for " + word};
   }
+  // Both would play the one input layer.
+  if (options.autoplay && !options.input.empty()) return {std::nullopt, "--autoplay and --input cannot go together"};
   return {options, {}};
 }
 

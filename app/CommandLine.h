@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay/AutoplayMode.h"
 #include "engine/platform/Ads.h"
 
 namespace app {
@@ -22,8 +23,9 @@ struct CommandLine {
   std::filesystem::path screenshot;  // a PNG of the last frame, written when the game quits
   bool printRecords = false;         // print the saved records and exit, before any game starts
   engine::AdsMode ads = engine::AdsMode::Test;
-  std::filesystem::path input;       // a script of input to play
-  std::optional<std::int32_t> seed;  // replaces the scene's seed of the random generator
+  std::filesystem::path input;                     // a script of input to play
+  std::optional<std::int32_t> seed;                // replaces the scene's seed of the random generator
+  std::optional<autoplay::AutoplayMode> autoplay;  // a bot plays the game in this mode
   bool help = false;
 };
 

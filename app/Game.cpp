@@ -1,8 +1,10 @@
 #include "app/Game.h"
 
 #include "app/QuitSignals.h"
+#include "app/autoplay/Autoplayer.h"
 #include "app/scenes/GameScene.h"
 #include "app/scenes/StartupScene.h"
+#include "app/script/ScreenReading.h"
 #include "app/script/ScriptPlayer.h"
 #include "engine/animation/AnimationServer.h"
 #include "engine/audio/AudioServer.h"
@@ -19,7 +21,6 @@
 #include "engine/render/RenderServer.h"
 #include "engine/ui/UIServer.h"
 #include "framework/services/Monetization.h"
-#include "game/gameplay/Calculator.h"
 
 namespace app {
 namespace {
@@ -37,21 +38,13 @@ void AddServices(engine::Engine& game, const CommandLine& options) {
   game.AddServer<engine::NotificationFile>();
 }
 
-// The question while the calculator screen shows, for a script's `solve`.
-const engine::Text* ShownQuestion() {
-  const engine::Ref<Calculator>& calculator = Calculator::instance;
-  if (calculator == nullptr || calculator->root == nullptr || !calculator->root->activeInHierarchy()) return nullptr;
-  const engine::Ref<engine::Text>& question = calculator->questDisplayText;
-  return question != nullptr && question->isActiveAndEnabled() ? question.get() : nullptr;
-}
-
 // Ahead of the platform, so what it feeds is applied in the same frame.
 void AddScript(engine::Engine& game, script::Script script) {
   script::ScriptHooks hooks{.post =
                                 [](engine::AppEvent event) {
                                   engine::Engine::current().GetServer<engine::PlatformServer>()->window().Post(event);
                                 },
-                            .question = ShownQuestion};
+                            .question = script::ShownQuestion};
   game.AddServer<script::ScriptPlayer>(std::move(script), std::move(hooks));
 }
 
@@ -71,6 +64,8 @@ std::unique_ptr<engine::Engine> MakeGame(const CommandLine& options, std::option
   window.headless = options.headless;
   game->AddServer<QuitOnSignal>();
   if (script) AddScript(*game, std::move(*script));
+  const std::int32_t seed = options.seed.value_or(scenes::kSeed);
+  if (options.autoplay) game->AddServer<autoplay::Autoplayer>(*options.autoplay, seed);
   auto& platform = game->AddServer<engine::PlatformServer>(window);
   engine::RenderServer* render =
       drawing == Drawing::On
@@ -86,7 +81,7 @@ std::unique_ptr<engine::Engine> MakeGame(const CommandLine& options, std::option
   game->AddServer<engine::AudioServer>(
       engine::AudioServerOptions{.headless = options.headless, .recordTo = options.audioOut});
 
-  game->scenes().Register(scenes::StartupScene(options.seed.value_or(scenes::kSeed)));
+  game->scenes().Register(scenes::StartupScene(seed));
   game->scenes().Register(scenes::GameScene());
   return game;
 }

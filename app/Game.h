@@ -14,7 +14,8 @@ namespace app {
 enum class Drawing { On, Off };
 
 // Throws engine::WindowError when no window (or, headless, no offscreen GL context) can be made.
-// A script is played through the input layer by a script::ScriptPlayer among the servers.
+// A script is played through the input layer by a script::ScriptPlayer among the servers; with
+// options.autoplay an autoplay::Autoplayer plays there instead.
 std::unique_ptr<engine::Engine> MakeGame(const CommandLine& options, std::optional<script::Script> script = {},
                                          Drawing drawing = Drawing::On);
 

@@ -6,6 +6,7 @@
 #include "app/Game.h"
 #include "app/PrintRecords.h"
 #include "app/QuitSignals.h"
+#include "app/autoplay/Autoplayer.h"
 #include "app/scenes/house/HouseLayout.h"
 #include "app/script/Script.h"
 #include "app/script/ScriptPlayer.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
   game->Run(options.frames);
   const bool screenshotMissing =
       !options.screenshot.empty() && !game->GetServer<engine::RenderServer>()->screenshotWritten();
+  if (const auto* bot = game->GetServer<app::autoplay::Autoplayer>()) std::cout << bot->report().JsonLine() << "\n";
   const auto* player = game->GetServer<app::script::ScriptPlayer>();
   const bool scriptFailed = player && !player->failure().empty();
   game.reset();

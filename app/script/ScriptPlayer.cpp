@@ -5,14 +5,10 @@
 #include <utility>
 #include <variant>
 
+#include "app/script/ScreenReading.h"
 #include "app/script/Sums.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Objects.h"
-#include "engine/core/SceneObject.h"
 #include "engine/platform/Screen.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
 
 namespace app::script {
 namespace {
@@ -27,32 +23,8 @@ std::vector<std::string> AwaitedTexts(const Script& script) {
   return texts;
 }
 
-// The centre of the active, interactable button named `name` where a finger would press it now:
-// the event system's hit test there finds that button, not something over it.
-std::optional<Vec2> ShownButton(std::string_view name) {
-  const engine::EventSystem* events = engine::EventSystem::current();
-  if (!events) return std::nullopt;
-  for (engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
-    if (button->sceneObject().name != name || !button->interactable) continue;
-    const auto* rect = button->GetComponent<engine::RectTransform>();
-    if (!rect) continue;
-    const Vec2 centre = rect->ScreenRect().rect.center();
-    if (events->HandlerAt(centre) == button) return centre;
-  }
-  return std::nullopt;
-}
-
 Vec2 OnScreen(Vec2 fraction) {
   return fraction * Vec2(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
-}
-
-// The keypad's buttons that type `answer`, then the submit.
-std::vector<std::string> KeypadPresses(std::int64_t answer) {
-  std::vector<std::string> keys;
-  if (answer < 0) keys.emplace_back("KeyMinus");
-  for (const char digit : std::to_string(answer < 0 ? -answer : answer)) keys.push_back(std::string("Key") + digit);
-  keys.emplace_back("KeySubmit");
-  return keys;
 }
 
 }  // namespace

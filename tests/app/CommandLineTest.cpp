@@ -23,6 +23,11 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(app::ParseCommandLine({}).options->seed, std::nullopt);
   EXPECT_EQ(app::ParseCommandLine({"--ads", "none"}).options->ads, engine::AdsMode::None);
   EXPECT_EQ(app::ParseCommandLine({}).options->ads, engine::AdsMode::Test);
+  EXPECT_EQ(app::ParseCommandLine({}).options->autoplay, std::nullopt);
+  for (const auto& [word, mode] :
+       {std::pair{"level", app::autoplay::AutoplayMode::Level}, std::pair{"story", app::autoplay::AutoplayMode::Story},
+        std::pair{"free", app::autoplay::AutoplayMode::Free}, std::pair{"timer", app::autoplay::AutoplayMode::Timer}})
+    EXPECT_EQ(app::ParseCommandLine({"--autoplay", word}).options->autoplay, mode);
 }
 
 TEST(CommandLine, RefusesWhatItDoesNotKnow) {
@@ -48,6 +53,9 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
       {{"--input", ""}, "bad value '' for --input"},
       {{"--seed", "1.5"}, "bad value '1.5' for --seed"},
       {{"--seed", "4294967296"}, "bad value '4294967296' for --seed"},
+      {{"--autoplay", "Story"}, "bad value 'Story' for --autoplay"},
+      {{"--autoplay"}, "--autoplay needs MODE"},
+      {{"--autoplay", "story", "--input", "tour.txt"}, "--autoplay and --input cannot go together"},
   };
   for (const Case& c : cases) {
     const app::ParseResult parsed = app::ParseCommandLine(c.words);
@@ -56,6 +64,7 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
   }
   EXPECT_NE(app::UsageLine().find("[--frames N]"), std::string::npos);
   EXPECT_NE(app::UsageLine().find("[--ads MODE]"), std::string::npos);
+  EXPECT_NE(app::UsageLine().find("[--autoplay MODE]"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,273 @@
+#include "app/autoplay/HouseWalk.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/scenes/house/HouseLayout.h"
+#include "engine/core/Objects.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "game/gameplay/Book.h"
+#include "game/gameplay/Grandma.h"
+#include "game/gameplay/InputManager.h"
+#include "game/gameplay/Item.h"
+#include "game/gameplay/Player.h"
+
+namespace app::autoplay {
+namespace {
+
+using engine::Input;
+using engine::Key;
+using engine::Vec2;
+using engine::Vec3;
+using Kind = PlaceMemory::Kind;
+
+constexpr float kSight = 15.0f;       // metres a book can be made out in the dark
+constexpr float kSightCone = 55.0f;   // degrees either side of the view
+constexpr float kAtCorner = 0.35f;    // nearer than this to a corner, the next one is the way
+constexpr float kAimFrom = 2.2f;      // nearer than this to a thing, the view turns to it
+constexpr float kStandBy = 1.0f;      // and the bot stops this near it, well in reach
+constexpr float kCheckGone = 2.5f;    // this near a remembered place, it sees whether it is gone
+constexpr float kWalkWithin = 60.0f;  // degrees off the way the bot still walks
+// What a player learns of Grandma: she hunts within 15 m, and walks slower than he runs.
+constexpr float kChaseRange = 15.0f;
+constexpr float kHerSpeedToRunning = 3.3f / 4.5f;
+constexpr float kLeadWanted = 2.0f;  // metres of her walk the bot wants to be ahead by
+constexpr float kHerPlace = 30.0f;   // what a place she reaches first costs, in metres of walk
+constexpr int kChooseEvery = 30;     // frames
+constexpr int kStuckEvery = 60;      // frames between two checks that it moves
+constexpr float kStuckMove = 0.4f;   // moving less than this between checks is stuck
+constexpr int kStuckTries = 5;       // stuck this often on one goal, it gives the goal up
+constexpr int kSidestepFrames = 30;
+constexpr int kUseCooldown = 15;       // frames between two uses
+constexpr float kThingHeight = 0.05f;  // the middle of a book or an item above where it lies
+
+float Flat(Vec3 a, Vec3 b) { return glm::distance(Vec2(a.x, a.z), Vec2(b.x, b.z)); }
+float YawOf(Vec3 way) { return glm::degrees(std::atan2(way.x, way.z)); }
+float Wrapped(float degrees) { return std::remainder(degrees, 360.0f); }
+
+std::optional<float> WalkLength(Vec3 from, Vec3 to) {
+  const std::vector<Vec3> path = engine::NavMesh::CalculatePath(from, to);
+  if (path.empty() || Flat(path.back(), to) > kStandBy + 0.5f) return std::nullopt;
+  float length = 0.0f;
+  for (std::size_t i = 1; i < path.size(); ++i) length += glm::distance(path[i - 1], path[i]);
+  return length;
+}
+
+// The walk to `to`, and more for a place Grandma, when she hunts, would reach first: the bot
+// runs, she walks, and whoever is there first decides.
+std::optional<float> WayCost(Vec3 from, const std::optional<Vec3>& grandma, Vec3 to) {
+  const std::optional<float> mine = WalkLength(from, to);
+  if (!mine || !grandma) return mine;
+  const std::optional<float> hers = WalkLength(*grandma, to);
+  const bool hersFirst = hers && *hers < *mine * kHerSpeedToRunning + kLeadWanted;
+  return hersFirst ? *mine + kHerPlace : *mine;
+}
+
+// The books and items showing in the house, each with where it lies.
+template <typename Thing>
+std::vector<Vec3> Showing() {
+  std::vector<Vec3> places;
+  for (const Thing* thing : engine::FindObjectsOfType<Thing>()) places.push_back(thing->transform().position());
+  return places;
+}
+
+bool InSight(Vec3 eye, Vec3 forward, Vec3 at) {
+  const Vec3 middle = at + Vec3(0.0f, kThingHeight, 0.0f);
+  const float distance = glm::distance(eye, middle);
+  if (distance > kSight || distance < 0.01f) return false;
+  const Vec3 way = (middle - eye) / distance;
+  if (glm::degrees(std::acos(std::clamp(glm::dot(way, forward), -1.0f, 1.0f))) > kSightCone) return false;
+  const auto hit = engine::Physics::Raycast(eye, way, distance + 0.2f, 1u, engine::QueryTriggers::Ignore);
+  return hit && glm::distance(hit->collider->sceneObject().transform().position(), at) < PlaceMemory::kSamePlace;
+}
+
+// Where Grandma is, when she is within `range`.
+std::optional<Vec3> GrandmaWithin(Vec3 feet, float range) {
+  for (const Grandma* grandma : engine::FindObjectsOfType<Grandma>())
+    if (glm::distance(grandma->transform().position(), feet) < range) return grandma->transform().position();
+  return std::nullopt;
+}
+
+}  // namespace
+
+HouseWalk::HouseWalk() {
+  for (const scenes::PlanRoom& room : scenes::HouseLayout::Shipped()->plan.rooms) {
+    const Vec2 middle = (room.min + room.max) * 0.5f;
+    rooms_.push_back({Vec3(middle.x, 0.0f, middle.y), room.min, room.max});
+  }
+}
+
+bool HouseWalk::Play(const Wants& wants) {
+  Player& player = *Player::instance;
+  const engine::Transform& eye = player.Camera->transform();
+  const Vec3 feet = player.transform().position() - Vec3(0.0f, 1.0f, 0.0f);
+  ++frame_;
+  // A warp (a revive) puts the bot somewhere else: the old way is no way.
+  const bool warped = glm::distance(feet, lastFeet_) > 1.5f;
+  lastFeet_ = feet;
+
+  See(eye.position(), feet);
+  Visit(feet);
+  if (warped) goal_.reset();
+  if (!goal_ || frame_ % kChooseEvery == 0) Choose(feet, wants);
+  if (goal_) Follow(eye.position(), feet);
+  CheckStuck(feet);
+  UseWhatLights();
+  return GrandmaWithin(feet, kGrandmaNear).has_value();
+}
+
+void HouseWalk::Stop() {
+  Hold(Key::W, false, walking_);
+  Hold(Key::D, false, side_);
+  look_.Lift();
+  if (using_) Input::KeyUp(Key::Q);
+  using_ = false;
+}
+
+void HouseWalk::See(Vec3 eye, Vec3 feet) {
+  const Vec3 forward = Player::instance->Camera->transform().forward();
+  const std::vector<Vec3> books = Showing<Book>();
+  const std::vector<Vec3> items = Showing<Item>();
+  for (const Vec3& at : books)
+    if (InSight(eye, forward, at)) memory_.Remember(Kind::Book, at);
+  for (const Vec3& at : items)
+    if (InSight(eye, forward, at)) memory_.Remember(Kind::Item, at);
+
+  // Close by, it sees a remembered thing is gone (used, or taken away).
+  std::vector<Vec3> gone;
+  for (const PlaceMemory::Place& place : memory_.places()) {
+    if (Flat(place.at, feet) > kCheckGone) continue;
+    const std::vector<Vec3>& showing = place.kind == Kind::Book ? books : items;
+    const bool there = std::any_of(showing.begin(), showing.end(), [&](const Vec3& at) {
+      return glm::distance(at, place.at) < PlaceMemory::kSamePlace;
+    });
+    if (!there) gone.push_back(place.at);
+  }
+  for (const Vec3& at : gone) {
+    memory_.Forget(at);
+    if (goal_ && goal_->thing && glm::distance(goal_->at, at) < PlaceMemory::kSamePlace) goal_.reset();
+  }
+}
+
+void HouseWalk::Visit(Vec3 feet) {
+  for (Room& room : rooms_)
+    if (room.Holds(feet)) room.visitedAt = engine::Time::time();
+}
+
+void HouseWalk::Choose(Vec3 feet, const Wants& wants) {
+  std::optional<Goal> next;
+  const auto wanted = [&](Kind kind) { return kind == Kind::Book ? wants.books : wants.items; };
+  const std::optional<Vec3> grandma = GrandmaWithin(feet, kChaseRange);
+  if (const auto place = memory_.Nearest(wanted, [&](Vec3 at) { return WayCost(feet, grandma, at); }))
+    next = Goal{place->at, place->kind};
+  else {
+    // Nothing known: look about in the room it has been in least lately, the nearest of those.
+    float best = 0.0f;
+    for (std::size_t i = 0; i < rooms_.size(); ++i) {
+      const std::optional<Vec3> middle = engine::NavMesh::NearestPoint(rooms_[i].centre, 3.0f);
+      if (!middle) continue;
+      const std::optional<float> cost = WayCost(feet, grandma, *middle);
+      if (!cost) continue;
+      const float score = static_cast<float>(rooms_[i].visitedAt) * 1000.0f + *cost;
+      if (!next || score < best) {
+        next = Goal{*middle, std::nullopt, static_cast<int>(i)};
+        best = score;
+      }
+    }
+  }
+  const bool same = next && goal_ && glm::distance(next->at, goal_->at) < PlaceMemory::kSamePlace;
+  if (same) return;
+  goal_ = next;
+  path_.clear();
+  stuckTimes_ = 0;
+}
+
+void HouseWalk::Follow(Vec3 eye, Vec3 feet) {
+  if (path_.empty()) {
+    path_ = engine::NavMesh::CalculatePath(feet, goal_->at);
+    corner_ = 1;
+    if (path_.empty()) {
+      GiveUpGoal();
+      return;
+    }
+  }
+  while (corner_ + 1 < path_.size() && Flat(feet, path_[corner_]) < kAtCorner) ++corner_;
+  const Vec3 next = path_[std::min(corner_, path_.size() - 1)];
+  const bool atEnd = corner_ + 1 >= path_.size() && Flat(feet, next) < kAtCorner;
+
+  const bool nearThing = goal_->thing && Flat(feet, goal_->at) < kAimFrom;
+  if (!goal_->thing && atEnd) {
+    rooms_.at(static_cast<std::size_t>(goal_->room)).visitedAt = engine::Time::time();
+    goal_.reset();
+    Hold(Key::W, false, walking_);
+    return;
+  }
+  const Vec3 toward = nearThing ? goal_->at + Vec3(0.0f, kThingHeight, 0.0f) : next;
+  const float yaw = YawOf(toward - eye);
+  const float pitch = nearThing ? -glm::degrees(std::atan2(toward.y - eye.y, Flat(eye, toward))) : 0.0f;
+  Turn(yaw, pitch);
+
+  const float facing = YawOf(Player::instance->Camera->transform().forward());
+  const bool standBy = nearThing && (Flat(feet, goal_->at) < kStandBy || atEnd);
+  Hold(Key::W, !standBy && std::abs(Wrapped(yaw - facing)) < kWalkWithin, walking_);
+}
+
+void HouseWalk::CheckStuck(Vec3 feet) {
+  if (sidestep_ > 0 && --sidestep_ == 0) Hold(Key::D, false, side_);
+  if (frame_ % kStuckEvery != 0) return;
+  const bool stuck = walking_ && Flat(feet, stuckFrom_) < kStuckMove;
+  stuckFrom_ = feet;
+  if (!stuck) return;
+  path_.clear();
+  sidestep_ = kSidestepFrames;
+  Hold(Key::D, true, side_);
+  if (++stuckTimes_ >= kStuckTries) GiveUpGoal();
+}
+
+void HouseWalk::GiveUpGoal() {
+  if (!goal_) return;
+  if (goal_->thing) memory_.Forget(goal_->at);
+  if (goal_->room >= 0) rooms_.at(static_cast<std::size_t>(goal_->room)).visitedAt = engine::Time::time();
+  goal_.reset();
+  path_.clear();
+  stuckTimes_ = 0;
+}
+
+void HouseWalk::Turn(float yaw, float pitch) {
+  const InputManager& input = *Player::instance->inputManager;
+  const float yawLeft = Wrapped(yaw - input.currentRotation.x);
+  const float pitchLeft = pitch - input.currentRotation.y;
+  look_.Drag(Vec2(yawLeft / input.sensitivityX, -pitchLeft / input.sensitivityY));
+}
+
+void HouseWalk::Hold(Key key, bool down, bool& held) {
+  if (down == held) return;
+  held = down;
+  if (down)
+    Input::KeyDown(key);
+  else
+    Input::KeyUp(key);
+}
+
+void HouseWalk::UseWhatLights() {
+  if (using_) {
+    Input::KeyUp(Key::Q);
+    using_ = false;
+    useCooldown_ = kUseCooldown;
+    return;
+  }
+  if (useCooldown_ > 0) {
+    --useCooldown_;
+    return;
+  }
+  const engine::Ref<engine::SceneObject>& dot = Player::instance->interactiveRedDot;
+  if (dot == nullptr || !dot->activeSelf()) return;
+  Input::KeyDown(Key::Q);
+  using_ = true;
+}
+
+}  // namespace app::autoplay

@@ -1,0 +1,40 @@
+#include "app/script/ScreenReading.h"
+
+#include "engine/core/Objects.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "game/gameplay/Calculator.h"
+
+namespace app::script {
+
+std::optional<engine::Vec2> ShownButton(std::string_view name) {
+  const engine::EventSystem* events = engine::EventSystem::current();
+  if (!events) return std::nullopt;
+  for (engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
+    if (button->sceneObject().name != name || !button->interactable) continue;
+    const auto* rect = button->GetComponent<engine::RectTransform>();
+    if (!rect) continue;
+    const engine::Vec2 centre = rect->ScreenRect().rect.center();
+    if (events->HandlerAt(centre) == button) return centre;
+  }
+  return std::nullopt;
+}
+
+const engine::Text* ShownQuestion() {
+  const engine::Ref<Calculator>& calculator = Calculator::instance;
+  if (calculator == nullptr || calculator->root == nullptr || !calculator->root->activeInHierarchy()) return nullptr;
+  const engine::Ref<engine::Text>& question = calculator->questDisplayText;
+  return question != nullptr && question->isActiveAndEnabled() ? question.get() : nullptr;
+}
+
+std::vector<std::string> KeypadPresses(std::int64_t answer) {
+  std::vector<std::string> keys;
+  if (answer < 0) keys.emplace_back("KeyMinus");
+  for (const char digit : std::to_string(answer < 0 ? -answer : answer)) keys.push_back(std::string("Key") + digit);
+  keys.emplace_back("KeySubmit");
+  return keys;
+}
+
+}  // namespace app::script

@@ -1,0 +1,26 @@
+#pragma once
+// What scripted input and the autoplay bot read off the screen before they touch it: where a
+// showing button is, the calculator's question, and the keypad's buttons that type an answer.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/ui/Text.h"
+
+namespace app::script {
+
+// The centre of the active, interactable button named `name` where a finger would press it now:
+// the event system's hit test there finds that button, not something over it.
+std::optional<engine::Vec2> ShownButton(std::string_view name);
+
+// The question while the calculator screen shows, else nullptr.
+const engine::Text* ShownQuestion();
+
+// The keypad's buttons that type `answer`, then the submit.
+std::vector<std::string> KeypadPresses(std::int64_t answer);
+
+}  // namespace app::script
