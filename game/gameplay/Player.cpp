@@ -84,16 +84,22 @@ std::optional<engine::RaycastHit> Player::Reach(engine::QueryTriggers triggers) 
   return engine::Physics::Raycast(eye.position(), eye.forward(), interactiveDistance, kReachLayers, triggers);
 }
 
-// Level mode starts where the last victory left the player; a saved point the map lacks starts
-// at the first.
-int Player::SavedStart() const {
+int Player::StartSpawn(std::size_t spawnCount) {
+  if (!Calculator::isLevel) return Calculator::instance ? Calculator::instance->safeZone : 0;
   const std::int32_t saved = Calculator::Data::instance().lastSafeZone;
-  const auto count = static_cast<std::int32_t>(spawnPoints().size());
-  if (saved >= 0 && saved < count) return saved;
-  engine::Log::Error(std::string(Calculator::Data::fullName) + ": lastSafeZone " + std::to_string(saved) +
-                     " is not a spawn point of the map (0.." + std::to_string(count - 1) +
-                     "); the player starts at spawn point 0");
-  return 0;
+  return saved >= 0 && static_cast<std::size_t>(saved) < spawnCount ? saved : 0;
+}
+
+// Level mode starts where the last victory left the player; a saved point the map lacks starts
+// at the first, and says so.
+int Player::SavedStart() const {
+  const int start = StartSpawn(spawnPoints().size());
+  const std::int32_t saved = Calculator::Data::instance().lastSafeZone;
+  if (start != saved)
+    engine::Log::Error(std::string(Calculator::Data::fullName) + ": lastSafeZone " + std::to_string(saved) +
+                       " is not a spawn point of the map (0.." + std::to_string(spawnPoints().size() - 1) +
+                       "); the player starts at spawn point 0");
+  return start;
 }
 
 // On the real clock, so the steps keep their pace while the game clock is stopped.

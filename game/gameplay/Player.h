@@ -4,6 +4,7 @@
 // south button) uses it, footsteps follow the joystick on the real clock, and the quest
 // controller warps and revives it.
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -39,6 +40,10 @@ class Player : public Pelk::Singleton<Player> {
   void TryAction();
   void Warp(int sz);
   void Revive();
+
+  // The spawn point the mode starts the player at, of a map of `spawnCount`: the mode's safe zone,
+  // or in level mode the saved one (the first, when the map lacks it).
+  static int StartSpawn(std::size_t spawnCount);
 
  protected:
   void OnStart() override;

@@ -1,6 +1,6 @@
 #include "app/scenes/game/GrandmaRig.h"
 
-#include <limits>
+#include <cstddef>
 
 #include "app/figures/Grandma.h"
 #include "app/figures/GrandmaMotion.h"
@@ -15,6 +15,7 @@
 #include "framework/media/Audio.h"
 #include "framework/media/AudioState.h"
 #include "game/gameplay/Grandma.h"
+#include "game/gameplay/Player.h"
 
 namespace app::scenes {
 namespace {
@@ -38,28 +39,22 @@ constexpr float kHeight = 1.6f;
 constexpr float kHeardFull = 2.0f;
 constexpr float kHeardFarthest = 25.0f;  // about the house's diagonal
 
-// Beside the book point whose nearest spawn point lies farthest away: wherever the mode puts the
-// player, she starts as far from him as the house allows, on the floor there.
+// Beside the book point farthest from where the mode starts the player, on the floor there: she
+// starts as far from him as the house allows.
 Vec3 StartPoint(const House& house) {
-  Vec3 start{0.0f};
+  if (house.spawnPoints.empty()) return Vec3(0.0f);
+  const std::size_t start = static_cast<std::size_t>(Player::StartSpawn(house.spawnPoints.size()));
+  const Vec3 player = house.spawnPoints.at(start)->transform().position();
+  Vec3 farthest = player;
   float widest = -1.0f;
   for (const auto& book : house.bookPoints) {
     const Vec3 at = book->transform().position();
-    float gap = std::numeric_limits<float>::infinity();
-    float floor = 0.0f;
-    for (const auto& spawn : house.spawnPoints) {
-      const Vec3 spawnAt = spawn->transform().position();
-      if (const float d = glm::distance(at, spawnAt); d < gap) {
-        gap = d;
-        floor = spawnAt.y;
-      }
-    }
-    if (gap > widest) {
-      widest = gap;
-      start = Vec3(at.x, floor, at.z);
+    if (const float d = glm::distance(Vec3(at.x, player.y, at.z), player); d > widest) {
+      widest = d;
+      farthest = Vec3(at.x, player.y, at.z);
     }
   }
-  return start;
+  return farthest;
 }
 
 // A looping or one-shot sound of hers: placed, on the effects' group, silenced by the sound switch.
