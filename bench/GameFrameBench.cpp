@@ -121,10 +121,11 @@ constexpr ModeButtons kModes[] = {
 // A mode chosen on the selector, through the real UI: from the finger going down on its button,
 // through the frame that serves the game scene's reload (the old house and everyone in it gone,
 // the new ones built from the model made once, their colliders and objects woken), to the end of
-// the next frame, when the finger comes up. Between choices the player closes the tutorial, goes
-// home and presses Play again, untimed, with Grandma sent away. The ad that a choice asks for is ready at once, as a
-// player with a network sees it. Without drawing: the CPU's share of the reload, which a phone's
-// main thread spends too; the GPU's upload of the new scene is for the house's frame figures.
+// the next frame, when the finger comes up. Between choices, untimed, Grandma is sent away and
+// the player closes the tutorial, goes home and presses Play again. The ad that a choice asks for
+// is ready at once, as a player with a network sees it. Without drawing: the reload is the main
+// thread's work; drawn, the two frames cost what two of BM_HouseFrame's do on the software
+// renderer, which says nothing of a phone's GPU.
 void BM_ModeChoice(benchmark::State& state) {
   const ModeButtons& buttons = kModes[state.range(0)];
   testsupport::TempFolder folder;
@@ -145,7 +146,7 @@ void BM_ModeChoice(benchmark::State& state) {
       break;
     }
     // Grandma hunts while the tutorial shows; without her no catch comes before the way home.
-    engine::FindByName("Grandma")->SetActive(false);
+    if (engine::SceneObject* grandma = engine::FindByName("Grandma")) grandma->SetActive(false);
     CloseTutorial(*game, buttons.tutorialClose);
     Press(*game, "homeBtn");
     Press(*game, "playBtn");
