@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
@@ -166,6 +167,11 @@ void RenderServer::Present() {
 
   if (options_.keepFrames) ReadFrame();
   window_.SwapBuffers();
+  if (!firstFrameDrawn_) {
+    Finish();
+    firstFrameDrawn_ = true;
+    Log::Info("first frame drawn");
+  }
 }
 
 void RenderServer::Finish() { glFinish(); }

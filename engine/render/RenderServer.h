@@ -1,6 +1,7 @@
 #pragma once
 // The render server: at the present step it draws every camera's view of the scene, then the
-// overlays (the UI), keeps a copy of the frame when asked, and shows it in the window.
+// overlays (the UI), keeps a copy of the frame when asked, and shows it in the window. The first
+// frame, once the GL has drawn it, logs "first frame drawn" (start-up is timed to that line).
 
 #include <cstdint>
 #include <filesystem>
@@ -81,6 +82,7 @@ class RenderServer final : public Server {
   std::vector<DrawItem> items_;
   Screenshot lastFrame_;
   bool screenshotWritten_ = false;
+  bool firstFrameDrawn_ = false;
   int drawCalls_ = 0;
 };
 

@@ -13,10 +13,15 @@
 #include "engine/render/GpuContext.h"
 
 namespace engine {
+namespace {
 
-Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba)
-    : width_(width), height_(height), pixels_(std::move(rgba)) {
-  if (width <= 0 || height <= 0 || pixels_.size() != static_cast<std::size_t>(width) * height * 4)
+std::size_t BytesPerPixel(PixelFormat format) { return format == PixelFormat::Rgba ? 4 : 1; }
+
+}  // namespace
+
+Texture::Texture(int width, int height, std::vector<std::uint8_t> pixels, PixelFormat format)
+    : width_(width), height_(height), format_(format), pixels_(std::move(pixels)) {
+  if (width <= 0 || height <= 0 || pixels_.size() != static_cast<std::size_t>(width) * height * BytesPerPixel(format))
     throw std::invalid_argument("texture pixels do not match its size");
 }
 
@@ -45,14 +50,15 @@ std::shared_ptr<Texture> Texture::White() {
   return white;
 }
 
-void Texture::SetPixels(std::vector<std::uint8_t> rgba) {
-  if (rgba.size() != pixels_.size()) throw std::invalid_argument("texture pixels do not match its size");
-  pixels_ = std::move(rgba);
+void Texture::SetPixels(std::vector<std::uint8_t> pixels) {
+  if (pixels.size() != pixels_.size()) throw std::invalid_argument("texture pixels do not match its size");
+  pixels_ = std::move(pixels);
   dirty_ = true;
 }
 
 Vec4 Texture::GetPixel(int x, int y) const {
-  const std::size_t at = (static_cast<std::size_t>(y) * width_ + x) * 4;
+  const std::size_t at = (static_cast<std::size_t>(y) * width_ + x) * BytesPerPixel(format_);
+  if (format_ == PixelFormat::Coverage) return Vec4(1.0f, 1.0f, 1.0f, pixels_.at(at) / 255.0f);
   return Vec4(pixels_.at(at), pixels_.at(at + 1), pixels_.at(at + 2), pixels_.at(at + 3)) / 255.0f;
 }
 
@@ -69,7 +75,16 @@ std::uint32_t Texture::Bind() {
   if (dirty_) {
     dirty_ = false;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+    if (format_ == PixelFormat::Coverage) {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width_, height_, 0, GL_RED, GL_UNSIGNED_BYTE, pixels_.data());
+      // Sampled as white with the coverage as alpha, as the RGBA form would be.
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    } else {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+    }
     const bool mipmaps = filter == FilterMode::Mipmapped;
     if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     const GLint magnify = filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;

@@ -1,6 +1,6 @@
 #pragma once
-// A texture: RGBA8 pixels kept on the CPU, uploaded to the GPU when first drawn and again after
-// SetPixels. Made from a PNG file or from pixels that code computes.
+// A texture: RGBA8 pixels (or one coverage byte a pixel) kept on the CPU, uploaded to the GPU when
+// first drawn and again after SetPixels. Made from a PNG file or from pixels that code computes.
 
 #include <cstdint>
 #include <filesystem>
@@ -14,14 +14,17 @@ namespace engine {
 // Mipmapped: bilinear within the nearest mip level, cheap enough for a software renderer.
 enum class FilterMode : std::uint8_t { Point, Bilinear, Mipmapped };
 enum class WrapMode : std::uint8_t { Repeat, Clamp };
+// Coverage: one byte a pixel, sampled as white with that alpha (a font's glyphs), a quarter of the
+// upload of the same pixels as RGBA.
+enum class PixelFormat : std::uint8_t { Rgba, Coverage };
 
 class Texture {
  public:
   FilterMode filter = FilterMode::Mipmapped;
   WrapMode wrap = WrapMode::Repeat;
 
-  // `rgba` holds width * height * 4 bytes, rows from the top.
-  Texture(int width, int height, std::vector<std::uint8_t> rgba);
+  // `pixels` holds width * height pixels of `format` (4 bytes each for RGBA), rows from the top.
+  Texture(int width, int height, std::vector<std::uint8_t> pixels, PixelFormat format = PixelFormat::Rgba);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -33,8 +36,9 @@ class Texture {
 
   int width() const { return width_; }
   int height() const { return height_; }
+  PixelFormat format() const { return format_; }
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
-  void SetPixels(std::vector<std::uint8_t> rgba);
+  void SetPixels(std::vector<std::uint8_t> pixels);
   Vec4 GetPixel(int x, int y) const;
 
   // The GL name, uploading first when needed; only the render server calls it.
@@ -43,6 +47,7 @@ class Texture {
  private:
   int width_;
   int height_;
+  PixelFormat format_;
   std::vector<std::uint8_t> pixels_;
   std::uint32_t handle_ = 0;
   std::uint32_t context_ = 0;

@@ -82,9 +82,7 @@ Font::Size& Font::SizeOf(int pixelSize) {
     stbtt_PackEnd(&pack);
     if (fits || side >= 4096) break;
   }
-  std::vector<std::uint8_t> rgba(alpha.size() * 4, 255);
-  for (std::size_t i = 0; i < alpha.size(); ++i) rgba[i * 4 + 3] = alpha[i];
-  size->atlas = std::make_shared<Texture>(side, side, std::move(rgba));
+  size->atlas = std::make_shared<Texture>(side, side, std::move(alpha), PixelFormat::Coverage);
   size->atlas->filter = FilterMode::Bilinear;
   size->atlas->wrap = WrapMode::Clamp;
   for (int i = 0; i < count; ++i) {

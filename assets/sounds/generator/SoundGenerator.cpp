@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "Synth.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/WavWriter.h"
 
 namespace soundgen {
 namespace {
 
-constexpr int kRate = 48000;
-constexpr int kAmbientRate = 24000;  // the drone and the wind have nothing high; half the rate halves the file
+constexpr int kRate = engine::kAudioRate;  // the mixer's rate: a sound at another would be resampled at every start
 
 // Adds voice(t), t in seconds from `start`, over `length` seconds.
 void Render(Samples& out, double start, double length, const std::function<float(double)>& voice, int rate = kRate) {
@@ -240,8 +240,8 @@ Samples GrandmaSteps() {
 Samples Ambient() {
   constexpr double kLength = 12.0;  // every drone frequency is a whole number of cycles in it
   constexpr double kOverlap = 1.5;  // of wind, crossfaded over the seam
-  const std::size_t frames = Frames(kLength, kAmbientRate);
-  const std::size_t overlap = Frames(kOverlap, kAmbientRate);
+  const std::size_t frames = Frames(kLength, kRate);
+  const std::size_t overlap = Frames(kOverlap, kRate);
   Samples stereo(2 * frames);
 
   struct Partial {
@@ -259,13 +259,13 @@ Samples Ambient() {
     Samples wind(frames + overlap);
     Noise noise(100 + static_cast<std::uint32_t>(side));
     SweepFilter walls;
-    Biquad muffle = Biquad::LowPass(900.0, 0.7, kAmbientRate);
+    Biquad muffle = Biquad::LowPass(900.0, 0.7, kRate);
     for (std::size_t i = 0; i < wind.size(); ++i) {
-      const double t = static_cast<double>(i) / kAmbientRate;
+      const double t = static_cast<double>(i) / kRate;
       const double center = 300.0 + 180.0 * std::sin(2.0 * kPi * t / kLength + 1.3 * side) +
                             80.0 * std::sin(2.0 * kPi * 3.0 * t / kLength + 0.7);
       const double gust = 0.5 + 0.5 * std::sin(2.0 * kPi * 2.0 * t / kLength + side);
-      const float draught = walls.Process(noise.Next(), center, 3.0, kAmbientRate).band;
+      const float draught = walls.Process(noise.Next(), center, 3.0, kRate).band;
       wind[i] = static_cast<float>(0.6 * gust) * muffle.Process(draught);
     }
     for (std::size_t i = 0; i < overlap; ++i) {
@@ -285,15 +285,15 @@ Samples Ambient() {
 
     // Far knocks, their tails wrapping round the seam; the right ear hears them a moment later.
     for (const double when : {3.2, 8.6}) {
-      Oscillator a(kAmbientRate), b(kAmbientRate), c(kAmbientRate);
+      Oscillator a(kRate), b(kRate), c(kRate);
       SweepFilter distance;
-      const std::size_t start = Frames(when + 0.012 * side, kAmbientRate);
-      const std::size_t tail = Frames(6.0, kAmbientRate);
+      const std::size_t start = Frames(when + 0.012 * side, kRate);
+      const std::size_t tail = Frames(6.0, kRate);
       for (std::size_t i = 0; i < tail; ++i) {
-        const double t = static_cast<double>(i) / kAmbientRate;
+        const double t = static_cast<double>(i) / kRate;
         const float ring =
             a.Sine(233.0) + 0.5f * b.Sine(233.0 * 2.76) * Decay(t, 1.2) + 0.25f * c.Sine(233.0 * 5.4) * Decay(t, 0.6);
-        const float far = distance.Process(ring * Strike(t, 0.01, 2.5), 1500.0, 0.7, kAmbientRate).low;
+        const float far = distance.Process(ring * Strike(t, 0.01, 2.5), 1500.0, 0.7, kRate).low;
         stereo[2 * ((start + i) % frames) + static_cast<std::size_t>(side)] += 0.12f * far;
       }
     }
@@ -353,6 +353,6 @@ int main(int argc, char** argv) {
   };
   bool ok = true;
   for (const auto& [name, make] : effects) ok = Write(folder / name, make(), 1, kRate) && ok;
-  ok = Write(folder / "Ambient.wav", Ambient(), 2, kAmbientRate) && ok;
+  ok = Write(folder / "Ambient.wav", Ambient(), 2, kRate) && ok;
   return ok ? 0 : 1;
 }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -48,6 +51,27 @@ TEST_F(SoundBankTest, TheAmbientLoopIsStereoAndSeamless) {
   EXPECT_EQ(loop->channels, 2);
   EXPECT_NEAR(loop->length(), 12.0, 1e-3);
   EXPECT_LT(SeamInTypicalSteps(*loop), 4.0);
+}
+
+// The sample rate in a WAV file's header (a canonical one: "fmt " first); 0 when it has none.
+std::uint32_t HeaderRate(const std::filesystem::path& wav) {
+  std::ifstream file(wav, std::ios::binary);
+  unsigned char header[28] = {};
+  if (!file.read(reinterpret_cast<char*>(header), sizeof header)) return 0;
+  if (std::string(reinterpret_cast<char*>(header + 12), 4) != "fmt ") return 0;
+  return header[24] | header[25] << 8 | header[26] << 16 | static_cast<std::uint32_t>(header[27]) << 24;
+}
+
+// A sound at another rate than the mixer's is resampled at every start of the game, on the way
+// to its first frame.
+TEST_F(SoundBankTest, EveryShippedSoundIsAtTheMixersRate) {
+  int sounds = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(engine::Assets::folder() / "sounds")) {
+    if (entry.path().extension() != ".wav") continue;
+    ++sounds;
+    EXPECT_EQ(HeaderRate(entry.path()), static_cast<std::uint32_t>(engine::kAudioRate)) << entry.path();
+  }
+  EXPECT_GT(sounds, 0);
 }
 
 TEST_F(SoundBankTest, GrandmasFootstepsLoopSeamlesslyInTimeWithHerWalk) {

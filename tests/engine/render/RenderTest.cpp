@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "engine/core/Objects.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -96,6 +99,24 @@ TEST_F(RenderTest, ALineIsDrawnThroughItsPoints) {
   EXPECT_GT(Pixel(90, 90).r, 0.9f);
   EXPECT_GT(Pixel(230, 90).r, 0.9f);
   EXPECT_LT(Pixel(160, 150).r, 0.05f);
+}
+// A font's atlas keeps one coverage byte a pixel and draws as white with that alpha.
+TEST_F(RenderTest, ACoverageTextureDrawsAsWhiteWithItsCoverage) {
+  Eye();
+  engine::SceneObject& sign = engine::CreateObject("Sign");
+  sign.transform().localPosition({0, 0, 3});
+  auto& sprite = sign.AddComponent<engine::SpriteRenderer>();
+  const auto covered =
+      std::make_shared<engine::Texture>(2, 2, std::vector<std::uint8_t>(4, 255), engine::PixelFormat::Coverage);
+  EXPECT_EQ(covered->GetPixel(1, 1), Vec4(1.0f));
+  sprite.sprite = engine::Sprite::Of(covered);
+  sprite.sprite->pixelsPerUnit = 2.0f;
+  Frames(1);
+  const Vec4 drawn = Pixel(160, 90);
+  EXPECT_GT(std::min({drawn.r, drawn.g, drawn.b}), 0.9f);
+  EXPECT_LT(Pixel(5, 5).r, 0.05f);
+  EXPECT_THROW(engine::Texture(2, 2, std::vector<std::uint8_t>(16, 255), engine::PixelFormat::Coverage),
+               std::invalid_argument);
 }
 
 TEST_F(RenderTest, AFilledImageShowsItsFractionOverTheScene) {
