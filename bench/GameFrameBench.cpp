@@ -4,9 +4,11 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "app/Game.h"
+#include "app/autoplay/Autoplayer.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Ref.h"
 #include "engine/navigation/NavAgent.h"
@@ -50,11 +52,14 @@ using UndrawnGame = std::unique_ptr<engine::Engine, ForgetServices>;
 // The game as the program makes it but without its render server, started as the program
 // starts, through its loader, up to its main menu: every step of a frame runs but the drawing.
 // It goes with the benchmark, since one engine runs at a time.
-UndrawnGame MakeUndrawnGame(const testsupport::TempFolder& folder, engine::AdsMode ads = engine::AdsMode::Test) {
+UndrawnGame MakeUndrawnGame(const testsupport::TempFolder& folder, engine::AdsMode ads = engine::AdsMode::Test,
+                            std::optional<app::autoplay::AutoplayMode> autoplay = {}) {
   app::CommandLine options;
   options.headless = true;
   options.dataDir = folder.path();
   options.ads = ads;
+  options.autoplay = autoplay;
+  if (autoplay) options.seed = 1;  // the bot's game repeats
   UndrawnGame game(app::MakeGame(options, {}, app::Drawing::Off).release());
   StepUntilShowing(*game, "playBtn", 3000);
   return game;
@@ -105,7 +110,18 @@ void BM_GameFrame(benchmark::State& state) {
   state.counters["objects"] = static_cast<double>(game->world().objectCount());
 }
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond);
-// BM_GameFrame during autoplay, the bot playing the mode through the same input, goes here.
+
+// The same frame while the bot plays a story game through the same input, its own look, walk and
+// choices included: the first 100 s of play, catches, sums and ads among them.
+void BM_GameFrameAutoplay(benchmark::State& state) {
+  testsupport::TempFolder folder;
+  const UndrawnGame game = MakeUndrawnGame(folder, engine::AdsMode::Instant, app::autoplay::AutoplayMode::Story);
+  for (auto _ : state) game->Step();
+  const app::autoplay::AutoplayReport report = game->GetServer<app::autoplay::Autoplayer>()->report();
+  state.counters["books"] = report.books;
+  state.counters["catches"] = report.catches;
+}
+BENCHMARK(BM_GameFrameAutoplay)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 
 struct ModeButtons {
   std::string_view mode;

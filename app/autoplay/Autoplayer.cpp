@@ -3,6 +3,7 @@
 #include "app/script/ScreenReading.h"
 #include "app/script/Sums.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Time.h"
 #include "engine/platform/AdScreen.h"
 #include "engine/platform/Input.h"
@@ -17,7 +18,6 @@ namespace app::autoplay {
 namespace {
 
 using engine::Input;
-using script::ShownButton;
 
 int HeldItems() {
   const ItemManager* items = ItemManager::instance.get();
@@ -51,13 +51,14 @@ AutoplayReport Autoplayer::report() const {
 
 void Autoplayer::ReadInput() {
   if (finished_) return;
+  buttons_ = engine::FindObjectsOfType<engine::Button>();
   Count();
   if (pressing_) {
     Input::FingerUp(kFinger, pressAt_);
     pressing_ = false;
     return;
   }
-  if (ShownButton("victoryBack")) {
+  if (Shown("victoryBack")) {
     report_.victory = HasVictory(report_.mode);
     Quit();
     return;
@@ -103,8 +104,12 @@ void Autoplayer::Count() {
   }
 }
 
+std::optional<engine::Vec2> Autoplayer::Shown(std::string_view button) const {
+  return script::ShownButton(button, buttons_);
+}
+
 bool Autoplayer::Press(std::string_view button) {
-  const std::optional<engine::Vec2> at = ShownButton(button);
+  const std::optional<engine::Vec2> at = Shown(button);
   if (!at) return false;
   walk_.Stop();
   pressAt_ = *at;
@@ -128,7 +133,7 @@ void Autoplayer::TypeAnswer() {
 }
 
 void Autoplayer::PlayHouse() {
-  if (!ShownButton("RunBtn") || !Player::instance || Grandma::isOver) {
+  if (!Shown("RunBtn") || !Player::instance || Grandma::isOver) {
     walk_.Stop();
     return;
   }

@@ -17,6 +17,7 @@
 #include "app/autoplay/HouseWalk.h"
 #include "engine/core/Math.h"
 #include "engine/core/Server.h"
+#include "engine/ui/Button.h"
 
 namespace app::autoplay {
 
@@ -34,12 +35,14 @@ class Autoplayer final : public engine::Server {
 
  private:
   void Count();
+  std::optional<engine::Vec2> Shown(std::string_view button) const;
   bool Press(std::string_view button);
   void TypeAnswer();
   void PlayHouse();
   void Quit();
 
   HouseWalk walk_;
+  std::vector<engine::Button*> buttons_;  // the scene's buttons, gathered once a frame
   AutoplayReport report_;
   bool finished_ = false;
   bool pressing_ = false;  // a press's finger is down, to come up this frame

@@ -10,9 +10,13 @@
 namespace app::script {
 
 std::optional<engine::Vec2> ShownButton(std::string_view name) {
+  return ShownButton(name, engine::FindObjectsOfType<engine::Button>());
+}
+
+std::optional<engine::Vec2> ShownButton(std::string_view name, std::span<engine::Button* const> buttons) {
   const engine::EventSystem* events = engine::EventSystem::current();
   if (!events) return std::nullopt;
-  for (engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
+  for (engine::Button* button : buttons) {
     if (button->sceneObject().name != name || !button->interactable) continue;
     const auto* rect = button->GetComponent<engine::RectTransform>();
     if (!rect) continue;

@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 namespace app::script {
@@ -16,6 +18,8 @@ namespace app::script {
 // The centre of the active, interactable button named `name` where a finger would press it now:
 // the event system's hit test there finds that button, not something over it.
 std::optional<engine::Vec2> ShownButton(std::string_view name);
+// The same among `buttons`, for a reader that looks for many in one frame.
+std::optional<engine::Vec2> ShownButton(std::string_view name, std::span<engine::Button* const> buttons);
 
 // The question while the calculator screen shows, else nullptr.
 const engine::Text* ShownQuestion();
