@@ -9,6 +9,7 @@
 
 #include "app/Game.h"
 #include "app/autoplay/Autoplayer.h"
+#include "app/script/ScreenReading.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Ref.h"
 #include "engine/navigation/NavAgent.h"
@@ -27,8 +28,8 @@ using engine::Vec3;
 
 // Steps until the button `name` shows, at most `frames` frames.
 engine::Button* StepUntilShowing(engine::Engine& game, std::string_view name, int frames) {
-  for (int frame = 0; frame < frames && !testsupport::ShowingButton(name); ++frame) game.Step();
-  return testsupport::ShowingButton(name);
+  for (int frame = 0; frame < frames && !app::script::ShowingButton(name); ++frame) game.Step();
+  return app::script::ShowingButton(name);
 }
 
 // Presses the button `name` once it shows, waiting for it at most `frames` frames.

@@ -9,21 +9,29 @@
 
 namespace app::script {
 
-std::optional<engine::Vec2> ShownButton(std::string_view name) {
-  return ShownButton(name, engine::FindObjectsOfType<engine::Button>());
-}
-
-std::optional<engine::Vec2> ShownButton(std::string_view name, std::span<engine::Button* const> buttons) {
+engine::Button* ShowingButton(std::string_view name, std::span<engine::Button* const> buttons) {
   const engine::EventSystem* events = engine::EventSystem::current();
-  if (!events) return std::nullopt;
+  if (!events) return nullptr;
   for (engine::Button* button : buttons) {
     if (button->sceneObject().name != name || !button->interactable) continue;
     const auto* rect = button->GetComponent<engine::RectTransform>();
-    if (!rect) continue;
-    const engine::Vec2 centre = rect->ScreenRect().rect.center();
-    if (events->HandlerAt(centre) == button) return centre;
+    if (rect && events->HandlerAt(rect->ScreenRect().rect.center()) == button) return button;
   }
-  return std::nullopt;
+  return nullptr;
+}
+
+engine::Button* ShowingButton(std::string_view name) {
+  return ShowingButton(name, engine::FindObjectsOfType<engine::Button>());
+}
+
+std::optional<engine::Vec2> ShownButton(std::string_view name, std::span<engine::Button* const> buttons) {
+  const engine::Button* button = ShowingButton(name, buttons);
+  if (!button) return std::nullopt;
+  return button->GetComponent<engine::RectTransform>()->ScreenRect().rect.center();
+}
+
+std::optional<engine::Vec2> ShownButton(std::string_view name) {
+  return ShownButton(name, engine::FindObjectsOfType<engine::Button>());
 }
 
 const engine::Text* ShownQuestion() {

@@ -15,10 +15,14 @@
 
 namespace app::script {
 
-// The centre of the active, interactable button named `name` where a finger would press it now:
-// the event system's hit test there finds that button, not something over it.
-std::optional<engine::Vec2> ShownButton(std::string_view name);
+// The active, interactable button named `name` that a finger on its centre would press now: the
+// event system's hit test there finds that button, not something over it. Null when none shows.
+engine::Button* ShowingButton(std::string_view name);
 // The same among `buttons`, for a reader that looks for many in one frame.
+engine::Button* ShowingButton(std::string_view name, std::span<engine::Button* const> buttons);
+
+// Where a finger would press the showing button `name`: its centre.
+std::optional<engine::Vec2> ShownButton(std::string_view name);
 std::optional<engine::Vec2> ShownButton(std::string_view name, std::span<engine::Button* const> buttons);
 
 // The question while the calculator screen shows, else nullptr.

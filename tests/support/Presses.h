@@ -8,7 +8,6 @@
 #include "engine/core/Objects.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
 namespace testsupport {
@@ -22,17 +21,6 @@ inline engine::Button* ActiveButton(std::string_view name) {
 
 inline engine::Vec2 CentreOf(const engine::Component& element) {
   return element.GetComponent<engine::RectTransform>()->ScreenRect().rect.center();
-}
-
-// The active button `name` that a finger on its centre would press: interactable, and found there
-// by the UI's hit test (nothing lies over it). Null when there is none.
-inline engine::Button* ShowingButton(std::string_view name) {
-  const engine::EventSystem* events = engine::EventSystem::current();
-  if (!events) return nullptr;
-  for (engine::Button* button : engine::FindObjectsOfType<engine::Button>())
-    if (button->sceneObject().name == name && button->interactable && events->HandlerAt(CentreOf(*button)) == button)
-      return button;
-  return nullptr;
 }
 
 // Two frames: the finger goes down on the button's centre in the first, and up in the second.
