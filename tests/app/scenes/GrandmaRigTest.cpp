@@ -94,6 +94,26 @@ TEST_F(GrandmaRigTest, SheStartsAtTheFarEndOfTheHouseWithHerWalkBodyFigureAndSou
   EXPECT_NE(figure->sceneObject().GetComponent<AudioState>(), nullptr);
 }
 
+TEST_F(GrandmaRigTest, WhereverTheModePutsThePlayerSheStartsAtTheBookPointFarthestFromHim) {
+  Calculator::isLevel = true;  // the saved start point chooses the player's spawn point
+  const auto flat = [](Vec3 at) { return engine::Vec2(at.x, at.z); };
+  for (std::size_t zone = 0; zone < house.spawnPoints.size(); ++zone) {
+    Calculator::Data::instance().lastSafeZone = static_cast<std::int32_t>(zone);
+    LoadScene([this] {
+      const auto model = app::scenes::HouseModel::Shipped();
+      house = app::scenes::HouseBuilder::Build(*model, model->layout->plan.story);
+      grandma = &app::scenes::BuildGrandma(house);
+    });
+    const engine::Vec2 spawn = flat(house.spawnPoints.at(zone)->transform().position());
+    float farthest = 0.0f;
+    for (const auto& book : house.bookPoints)
+      farthest = std::max(farthest, glm::distance(flat(book->transform().position()), spawn));
+    EXPECT_NEAR(glm::distance(flat(grandma->transform().position()), spawn), farthest, 0.01f) << "spawn point " << zone;
+  }
+  Calculator::isLevel = false;
+  Calculator::Data::instance().lastSafeZone = 0;
+}
+
 TEST_F(GrandmaRigTest, HerSoundsStartSilentWhileTheSoundSwitchIsOff) {
   Pelk::Audio::Data::instance().enableSound = false;
   LoadScene([this] {
