@@ -41,7 +41,7 @@ void BM_GrandmaFrame(benchmark::State& state) {
          const auto model = app::scenes::HouseModel::Shipped();
          const app::scenes::House house = app::scenes::HouseBuilder::Build(*model, model->layout->plan.story);
          testsupport::MakeBookSpawner(house.bookPoints);
-         if (pursuer != Pursuer::None) grandma = &app::scenes::BuildGrandma(house);
+         if (pursuer != Pursuer::None) grandma = &app::scenes::BuildGrandma();
          if (pursuer == Pursuer::Chasing) player = &testsupport::MakePlayer(Vec3(0.0f), false);
        }});
   game.scenes().SwitchTo(1);

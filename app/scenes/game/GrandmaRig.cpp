@@ -1,7 +1,5 @@
 #include "app/scenes/game/GrandmaRig.h"
 
-#include <cstddef>
-
 #include "app/figures/Grandma.h"
 #include "app/figures/GrandmaMotion.h"
 #include "app/scenes/game/FootstepLoop.h"
@@ -15,7 +13,6 @@
 #include "framework/media/Audio.h"
 #include "framework/media/AudioState.h"
 #include "game/gameplay/Grandma.h"
-#include "game/gameplay/Player.h"
 
 namespace app::scenes {
 namespace {
@@ -39,24 +36,6 @@ constexpr float kHeight = 1.6f;
 constexpr float kHeardFull = 2.0f;
 constexpr float kHeardFarthest = 25.0f;  // about the house's diagonal
 
-// Beside the book point farthest from where the mode starts the player, on the floor there: she
-// starts as far from him as the house allows.
-Vec3 StartPoint(const House& house) {
-  if (house.spawnPoints.empty()) return Vec3(0.0f);
-  const std::size_t start = static_cast<std::size_t>(Player::StartSpawn(house.spawnPoints.size()));
-  const Vec3 player = house.spawnPoints.at(start)->transform().position();
-  Vec3 farthest = player;
-  float widest = -1.0f;
-  for (const auto& book : house.bookPoints) {
-    const Vec3 at = book->transform().position();
-    if (const float d = glm::distance(Vec3(at.x, player.y, at.z), player); d > widest) {
-      widest = d;
-      farthest = Vec3(at.x, player.y, at.z);
-    }
-  }
-  return farthest;
-}
-
 // A looping or one-shot sound of hers: placed, on the effects' group, silenced by the sound switch.
 engine::AudioSource& HerSound(SceneObject& object, const char* clip) {
   auto& source = object.AddComponent<engine::AudioSource>();
@@ -74,9 +53,9 @@ engine::AudioSource& HerSound(SceneObject& object, const char* clip) {
 
 }  // namespace
 
-SceneObject& BuildGrandma(const House& house) {
+SceneObject& BuildGrandma() {
+  // Where she stands is hers to choose on her first frame, once her patrol points are known.
   SceneObject& grandma = engine::CreateObject("Grandma");
-  grandma.transform().position(StartPoint(house));
 
   auto& agent = grandma.AddComponent<engine::NavAgent>();  // brings the kinematic body her collider moves with
   agent.speed = kSpeed;
