@@ -1,7 +1,8 @@
 #include "app/scenes/game/GrandmaRig.h"
 
+#include <cstddef>
+
 #include "app/figures/Grandma.h"
-#include "app/figures/GrandmaMotion.h"
 #include "app/scenes/game/FootstepLoop.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
@@ -12,6 +13,7 @@
 #include "framework/media/AnimationCallback.h"
 #include "framework/media/Audio.h"
 #include "framework/media/AudioState.h"
+#include "game/gameplay/GameSettings.h"
 #include "game/gameplay/Grandma.h"
 
 namespace app::scenes {
@@ -20,10 +22,16 @@ namespace {
 using engine::SceneObject;
 using engine::Vec3;
 
-// Her walk: faster than the player's (3 m/s), so walking he is caught, and slower than his run
-// (4.5 m/s), so running he gets away; the figure's steps are made for this speed.
-constexpr float kSpeed = figures::kWalkSpeed;
-constexpr float kAcceleration = 12.0f;  // up to speed in about a quarter of a second: she rounds corners briskly
+// Her walk at each difficulty, against the player's walk (3 m/s) and run (4.5 m/s): on Easy and
+// Normal a walking player keeps ahead of her, on Hard only a running one; she rounds corners
+// more briskly the harder it is. The figure's pace follows her speed.
+struct Pace {
+  float speed;         // metres a second
+  float acceleration;  // metres a second squared
+};
+constexpr Pace kPaces[] = {{.speed = 2.4f, .acceleration = 8.0f},
+                           {.speed = 2.9f, .acceleration = 10.0f},
+                           {.speed = 3.4f, .acceleration = 12.0f}};
 constexpr float kAngularSpeed = 360.0f;
 constexpr float kAgentRadius = 0.3f;  // the house's mesh is baked for this radius
 // Her body: dress and cane a little wider than her path. Her origin is at her feet and the
@@ -58,8 +66,9 @@ SceneObject& BuildGrandma() {
   SceneObject& grandma = engine::CreateObject("Grandma");
 
   auto& agent = grandma.AddComponent<engine::NavAgent>();  // brings the kinematic body her collider moves with
-  agent.speed = kSpeed;
-  agent.acceleration = kAcceleration;
+  const Pace& pace = kPaces[static_cast<std::size_t>(GameSettings::difficulty())];
+  agent.speed = pace.speed;
+  agent.acceleration = pace.acceleration;
   agent.angularSpeed = kAngularSpeed;
   agent.radius = kAgentRadius;
   auto& body = grandma.AddComponent<engine::CapsuleCollider>();

@@ -20,6 +20,7 @@
 #include "framework/media/AnimationCallback.h"
 #include "framework/media/Audio.h"
 #include "framework/media/AudioState.h"
+#include "game/gameplay/GameSettings.h"
 #include "game/gameplay/Grandma.h"
 #include "support/AudioFixture.h"
 #include "support/GameStandIns.h"
@@ -215,6 +216,33 @@ TEST_F(GrandmaRigTest, HerFootstepsSoundWhileSheWalksAndStopWithTheClockOrWhenSh
   grandma->GetComponent<engine::NavAgent>()->ResetPath();
   Frames(30);
   EXPECT_FALSE(Footsteps().isPlaying()) << "standing";
+}
+
+// On Easy and Normal a walking player (3 m/s) keeps ahead of her, on Hard only a running one
+// (4.5 m/s) does; the harder, the quicker she gets up to speed.
+TEST_F(GrandmaRigTest, HerPaceFollowsTheDifficulty) {
+  using Difficulty = GameSettings::Difficulty;
+  struct Case {
+    Difficulty difficulty;
+    float slowest, fastest;
+  };
+  float acceleration = 0.0f;
+  for (const Case& c : {Case{Difficulty::Easy, 2.0f, 2.8f}, Case{Difficulty::Normal, 2.5f, 2.99f},
+                        Case{Difficulty::Hard, 3.01f, 4.0f}}) {
+    GameSettings::runDifficulty = c.difficulty;
+    LoadScene([this] {
+      const auto model = app::scenes::HouseModel::Shipped();
+      house = app::scenes::HouseBuilder::Build(*model, model->layout->plan.story);
+      grandma = &app::scenes::BuildGrandma();
+    });
+    const auto& agent = *grandma->GetComponent<engine::NavAgent>();
+    const std::string name(GameSettings::Name(c.difficulty));
+    EXPECT_GE(agent.speed, c.slowest) << name;
+    EXPECT_LE(agent.speed, c.fastest) << name;
+    EXPECT_GT(agent.acceleration, acceleration) << name;
+    acceleration = agent.acceleration;
+  }
+  GameSettings::runDifficulty.reset();
 }
 
 }  // namespace
