@@ -182,10 +182,10 @@ void Grandma::StandFarFrom(Vec3 player) {
   std::optional<Rank> best;
   Vec3 chosen{0.0f};
   for (const Vec3& point : targetPoints) {
-    if (point == Vec3(0.0f)) continue;  // no mesh was found near its book point
-    const float straight = glm::distance(point, player);
     const std::optional<engine::NavMesh::Walk> walk = engine::NavMesh::PathLength(player, point);
-    const Rank rank{straight >= kChaseRange, walk ? walk->length : straight};
+    // A point the player cannot walk to (on a piece of furniture) she could never leave.
+    if (!walk || glm::distance(walk->end, point) > kArrival) continue;
+    const Rank rank{glm::distance(point, player) >= kChaseRange, walk->length};
     if (!best || rank > *best) {
       best = rank;
       chosen = point;

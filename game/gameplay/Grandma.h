@@ -43,8 +43,8 @@ class Grandma : public engine::Component {
   void SelfOpenDoor();
   bool HeldOff() const;
   bool PageShowing() const;
-  // Puts her at the patrol point farthest by path from `player` of those out of her chase range,
-  // or of all when none is.
+  // Puts her at the patrol point farthest by path from `player` of those he can walk to that are
+  // out of her chase range, or of all he can walk to when none is.
   void StandFarFrom(engine::Vec3 player);
   void WarnOfWhatIsMissing() const;
 

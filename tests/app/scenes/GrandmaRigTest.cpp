@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -86,14 +87,15 @@ TEST_F(GrandmaRigTest, SheWalksTheMeshWithHerBodyFigureAndSounds) {
   EXPECT_NE(figure->sceneObject().GetComponent<AudioState>(), nullptr);
 }
 
-// Her straight and walking distances from `player` at `at`.
+// Her straight and walking distances from `player` at `at`, if he can walk there.
 struct Reach {
   float straight = 0.0f;
   float byPath = 0.0f;
 };
-Reach ReachOf(Vec3 at, Vec3 player) {
+std::optional<Reach> ReachOf(Vec3 at, Vec3 player) {
   const auto walk = engine::NavMesh::PathLength(player, at);
-  return {glm::distance(at, player), walk ? walk->length : std::numeric_limits<float>::infinity()};
+  if (!walk || glm::distance(walk->end, at) > 0.5f) return std::nullopt;
+  return Reach{glm::distance(at, player), walk->length};
 }
 
 // A fair start is out of her chase range (15 m straight) and a 25 m walk from the player.
@@ -110,12 +112,15 @@ void ExpectFairStart(const SceneObject& grandma, Vec3 player, const std::string&
   for (const Vec3& point : her.targetPoints) {
     if (point == Vec3(0.0f)) continue;
     nearest = std::min(nearest, glm::distance(point, at));
-    const Reach reach = ReachOf(point, player);
-    if (reach.straight >= Grandma::kChaseRange) farthestOutOfChase = std::max(farthestOutOfChase, reach.byPath);
-    farthest = std::max(farthest, reach.byPath);
+    const std::optional<Reach> reach = ReachOf(point, player);
+    if (!reach) continue;
+    if (reach->straight >= Grandma::kChaseRange) farthestOutOfChase = std::max(farthestOutOfChase, reach->byPath);
+    farthest = std::max(farthest, reach->byPath);
   }
   EXPECT_LT(nearest, 0.1f) << when << ": at a patrol point";
-  const Reach mine = ReachOf(at, player);
+  const std::optional<Reach> reach = ReachOf(at, player);
+  ASSERT_TRUE(reach) << when << ": where he can walk to her";
+  const Reach mine = *reach;
   if (farthestOutOfChase >= 0.0f) {
     EXPECT_GE(mine.straight, Grandma::kChaseRange) << when;
     EXPECT_GE(mine.byPath, farthestOutOfChase - 0.1f) << when << ": the farthest such point by path";

@@ -230,16 +230,16 @@ TEST_F(GrandmaTest, ACatchThrowsThePlayerOnceAlongHerForwardAndFadesInTheBlood) 
   EXPECT_LT(glm::distance(body.velocity(), thrown), 1e-3f);
 }
 
-// Two rows of five 6 m rooms, joined only at the east end: the room north of the player's is 6 m
-// away and a 48 m walk. Once he is up again she stands at the point farthest by path of those out
-// of her chase range and a 25 m walk from him; failing such a point, out of her chase range; failing
-// that, the farthest.
+// Two rows of five 6 m rooms, joined only at the east end: the room north of the player's is 10 m
+// away and a 48 m walk. Once he is up again she stands at the point he can walk to farthest by
+// path of those out of her chase range; failing such a point, the farthest.
 TEST_F(GrandmaTest, WhenTheCaughtPlayerIsUpAgainSheStandsOutOfHerReachAtTheFarthestPointByPath) {
   SceneObject* player = nullptr;
   Scene(
       [&] {
         for (const float x : {0.0f, 6.0f, 12.0f, 18.0f})  // the doorways between the rows but the last
           testsupport::MakeBox("Blocked", {x, 1.5f, 3.0f}, {1.8f, 3.0f, 0.4f});
+        testsupport::MakeBox("Island", {0.0f, -0.1f, 14.0f}, {3.0f, 0.2f, 3.0f});  // beyond the north wall
         player = &testsupport::MakePlayer({0.0f, 0.0f, -2.0f}, false);  // caught unthrown: he stays there
       },
       5, 2);
@@ -247,11 +247,13 @@ TEST_F(GrandmaTest, WhenTheCaughtPlayerIsUpAgainSheStandsOutOfHerReachAtTheFarth
   const Vec3 outOfReach{18.0f, 0.0f, 6.0f};  // 19 m away, a 36 m walk
   const Vec3 outOfChase{18.0f, 0.0f, 0.0f};  // 18 m either way
   const Vec3 farWalk{6.0f, 0.0f, 6.0f};      // 10 m away, a 48 m walk
+  const Vec3 island{0.0f, 0.0f, 14.0f};      // 16 m away, where nobody walks
   struct Case {
     std::vector<Vec3> points;
     Vec3 chosen;
   };
-  for (const Case& c : {Case{{farWalk, outOfChase, outOfReach}, outOfReach}, Case{{farWalk, outOfChase}, outOfChase},
+  for (const Case& c : {Case{{farWalk, outOfChase, outOfReach, island}, outOfReach},
+                        Case{{farWalk, outOfChase}, outOfChase},
                         Case{{outOfChase - Vec3(10.0f, 0.0f, 0.0f), farWalk}, farWalk}}) {
     grandma->targetPoints = c.points;
     grandma->navMeshAgent->Warp({24.0f, 0.0f, 0.0f});
