@@ -63,14 +63,14 @@ std::optional<Vec3> PlayerAt() {
   return std::nullopt;
 }
 
-// Where the mode starts the player, and where a revive puts him: its safe zone. Without a map,
-// where he stands.
+// Where the mode starts the player; without a map, where he stands.
 std::optional<Vec3> StartOfPlayer() {
   const Map* map = Map::instance.get();
   const std::optional<Vec3> start = SpawnedAt(Player::StartSpawn(map ? map->spawnPoints.size() : 0));
   return start ? start : PlayerAt();
 }
 
+// Where a revive puts him: the mode's safe zone.
 std::optional<Vec3> SafeZone() {
   const Calculator* calculator = Calculator::instance.get();
   const std::optional<Vec3> zone = calculator ? SpawnedAt(calculator->safeZone) : std::nullopt;
@@ -182,6 +182,7 @@ void Grandma::StandFarFrom(Vec3 player) {
   std::optional<Rank> best;
   Vec3 chosen{0.0f};
   for (const Vec3& point : targetPoints) {
+    if (point == Vec3(0.0f)) continue;  // no mesh was found near its book point
     const std::optional<engine::NavMesh::Walk> walk = engine::NavMesh::PathLength(player, point);
     // A point the player cannot walk to (on a piece of furniture) she could never leave.
     if (!walk || glm::distance(walk->end, point) > kArrival) continue;
