@@ -12,9 +12,9 @@ struct Face {
 };
 
 // By GameSettings::Difficulty.
-constexpr Face kFaces[] = {{"EASY", "Difficulty: Grandma is slow on her feet."},
-                           {"NORMAL", "Difficulty: a brisk walk keeps you ahead of her."},
-                           {"HARD", "Difficulty: she outwalks you. Run."}};
+constexpr Face kFaces[] = {{"EASY", "Difficulty: slow Grandma"},
+                           {"NORMAL", "Difficulty: brisk Grandma"},
+                           {"HARD", "Difficulty: fast Grandma"}};
 
 }  // namespace
 

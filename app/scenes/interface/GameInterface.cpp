@@ -6,6 +6,7 @@
 #include "app/scenes/interface/CalculatorScreen.h"
 #include "app/scenes/interface/CoveredCanvas.h"
 #include "app/scenes/interface/InterfaceScreens.h"
+#include "app/scenes/interface/SettingsInEffect.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Assets.h"
@@ -71,6 +72,8 @@ GameInterface& GameInterface::Ensure() {
   BuildMainMenu(menuLayer, menus);
   BuildSelector(menuLayer, menus);
   BuildHowToPlay(menuLayer, menus);
+  BuildSettings(menuLayer, menus);
+  root.AddComponent<SettingsInEffect>();
 
   play.AddComponent<CoveredCanvas>().covers = {menus.mainMenu, menus.selector, calculator.root};
   ClickOnPress(root, {&panels, &menuLayer});

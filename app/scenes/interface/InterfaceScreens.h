@@ -22,6 +22,8 @@ void BuildPanels(engine::SceneObject& canvas, Calculator& calculator, UIManager&
 void BuildModeTutorials(engine::SceneObject& canvas, UIManager& menus);
 void BuildMainMenu(engine::SceneObject& canvas, UIManager& menus);
 void BuildSelector(engine::SceneObject& canvas, UIManager& menus);
+// The settings, opened from the main menu, and the page that asks before the progress is reset.
+void BuildSettings(engine::SceneObject& canvas, UIManager& menus);
 // The general page of how to play, opened from the main menu.
 void BuildHowToPlay(engine::SceneObject& canvas, UIManager& menus);
 

@@ -1,0 +1,40 @@
+#include "app/scenes/interface/SettingSlider.h"
+
+#include <cmath>
+
+#include "engine/ui/Slider.h"
+
+namespace app::scenes {
+
+void SettingSlider::OnCreate() {
+  auto& slider = *GetComponent<engine::Slider>();
+  slider.minValue = 0.0f;
+  slider.maxValue = static_cast<float>(range.StepOf(static_cast<float>(range.high)));
+  slider.wholeNumbers = true;
+  slider.onValueChanged.Subscribe([this](float step) {
+    if (reading_) return;
+    GameSettings::Data::instance().*field = range.AtStep(static_cast<int>(step));
+    Show();
+    GameSettings::Changed();
+  });
+  if (down) down->onClick.Subscribe([this] { Step(-1); });
+  if (up) up->onClick.Subscribe([this] { Step(1); });
+}
+
+void SettingSlider::OnEnable() {
+  reading_ = true;
+  GetComponent<engine::Slider>()->value(static_cast<float>(range.StepOf(GameSettings::Data::instance().*field)));
+  reading_ = false;
+  Show();
+}
+
+void SettingSlider::Step(int by) {
+  auto& slider = *GetComponent<engine::Slider>();
+  slider.value(std::round(slider.value()) + static_cast<float>(by));
+}
+
+void SettingSlider::Show() {
+  if (label && format) label->text = format(GameSettings::Data::instance().*field);
+}
+
+}  // namespace app::scenes

@@ -1,0 +1,70 @@
+// The real game, headless: the settings changed on the settings screen over a waiting game take
+// effect on it at once, on the games after it, and in the next run of the program.
+#include <gtest/gtest.h>
+
+#include "engine/core/Objects.h"
+#include "engine/navigation/NavAgent.h"
+#include "game/gameplay/Grandma.h"
+#include "game/gameplay/InputManager.h"
+#include "game/gameplay/Player.h"
+#include "game/screens/UIManager.h"
+#include "support/RealGame.h"
+#include "support/RecordStoreFixture.h"
+
+namespace {
+
+class SettingsGameTest : public testsupport::RealGame {
+ protected:
+  SettingsGameTest() {
+    testsupport::ForgetRecords();
+    Start(engine::AdsMode::Instant, 1);
+  }
+  ~SettingsGameTest() override {
+    UIManager::isFirstTime = true;
+    testsupport::ForgetRecords();
+  }
+
+  static const InputManager& Look() { return *Player::instance->GetComponent<InputManager>(); }
+  static float Pace() { return engine::FindObjectOfType<Grandma>()->GetComponent<engine::NavAgent>()->speed; }
+};
+
+TEST_F(SettingsGameTest, ChangesApplyToTheWaitingGameAtOnceToTheNextGameAndToTheNextRun) {
+  Play("storyMode", "tutorialClose0");
+  EXPECT_FLOAT_EQ(Look().sensitivityX, 0.15f);
+  EXPECT_FLOAT_EQ(Look().sensitivityY, 0.15f);
+  const float normal = Pace();
+
+  Press("homeBtn");
+  Press("settingsBtn");
+  Press("lookSensitivityUp");
+  Press("lookSensitivityUp");
+  Press("invertLook");
+  Press("difficulty");  // Normal to Hard
+  EXPECT_FLOAT_EQ(Look().sensitivityX, 0.25f);
+  EXPECT_FLOAT_EQ(Look().sensitivityY, -0.25f) << "dragging up looks down";
+  EXPECT_GT(Pace(), normal);
+  const float hard = Pace();
+  Press("settingsBack");
+  Press("continueBtn");
+
+  const auto applied = [&] {
+    EXPECT_FLOAT_EQ(Look().sensitivityX, 0.25f);
+    EXPECT_FLOAT_EQ(Look().sensitivityY, -0.25f);
+    EXPECT_FLOAT_EQ(Pace(), hard);
+  };
+  Press("homeBtn");
+  Press("playBtn");
+  Press("noTimer");
+  CloseAdIfUp();
+  Press("tutorialClose1");
+  applied();
+
+  game_->Quit();  // its records saved
+  testsupport::ForgetRecords();
+  UIManager::isFirstTime = true;
+  Start(engine::AdsMode::Instant, 1);
+  Play("storyMode", "tutorialClose0");
+  applied();
+}
+
+}  // namespace
