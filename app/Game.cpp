@@ -17,6 +17,7 @@
 #include "engine/platform/HouseAdmobClient.h"
 #include "engine/platform/HouseZobuClient.h"
 #include "engine/platform/NotificationFile.h"
+#include "engine/platform/OrientationLock.h"
 #include "engine/platform/PlatformServer.h"
 #include "engine/render/RenderServer.h"
 #include "engine/ui/UIServer.h"
@@ -45,7 +46,12 @@ void AddScript(engine::Engine& game, script::Script script) {
                                 [](engine::AppEvent event) {
                                   engine::Engine::current().GetServer<engine::PlatformServer>()->window().Post(event);
                                 },
-                            .question = script::ShownQuestion};
+                            .question = script::ShownQuestion,
+                            .resize =
+                                [](int width, int height) {
+                                  engine::Engine::current().GetServer<engine::PlatformServer>()->window().Resize(
+                                      width, height);
+                                }};
   game.AddServer<script::ScriptPlayer>(std::move(script), std::move(hooks));
 }
 
@@ -69,6 +75,8 @@ std::unique_ptr<engine::Engine> MakeGame(const CommandLine& options, std::option
   const std::int32_t seed = options.seed.value_or(scenes::kSeed);
   if (options.autoplay) game->AddServer<autoplay::Autoplayer>(*options.autoplay, seed);
   auto& platform = game->AddServer<engine::PlatformServer>(window);
+  // The game is made for a phone on its side.
+  game->AddServer<engine::OrientationLock>();
   engine::RenderServer* render =
       drawing == Drawing::On
           ? &game->AddServer<engine::RenderServer>(platform.window(), engine::RenderOptions{options.screenshot})

@@ -11,6 +11,7 @@ namespace {
 using engine::Vec2;
 
 constexpr std::string_view kBlanks = " \t\r";
+constexpr std::int64_t kMostPixels = 16384;
 
 // The line up to its comment: a '#' that begins the line or follows a blank.
 std::string_view StripComment(std::string_view line) {
@@ -50,6 +51,17 @@ class Arguments {
     return value;
   }
   float Fraction(std::size_t i) { return Number(i, 0.0, 1.0, "fraction"); }
+  // A window's side: a whole number of pixels from 1 to 16384.
+  int Pixels(std::size_t i) {
+    std::int64_t value = 0;
+    const std::string_view word = words_[i];
+    const auto [end, failure] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (failure != std::errc() || end != word.data() + word.size() || value < 1 || value > kMostPixels) {
+      Fail("bad size '" + std::string(word) + "' (1.." + std::to_string(kMostPixels) + " pixels)");
+      return 1;
+    }
+    return static_cast<int>(value);
+  }
   float StickValue(std::size_t i) { return Number(i, -1.0, 1.0, "stick value"); }
   Vec2 FractionPoint(std::size_t i) { return {Fraction(i), Fraction(i + 1)}; }
 
@@ -149,6 +161,10 @@ constexpr Syntax kSyntax[] = {
     {"pause", "", 0, 0, [](Arguments&) -> Command { return AppChange{engine::AppEvent::Pause}; }},
     {"resume", "", 0, 0, [](Arguments&) -> Command { return AppChange{engine::AppEvent::Resume}; }},
     {"quit", "", 0, 0, [](Arguments&) -> Command { return AppChange{engine::AppEvent::Quit}; }},
+    {"window", "W H", 2, 2,
+     [](Arguments& a) -> Command {
+       return WindowSize{a.Pixels(0), a.Pixels(1)};
+     }},
 };
 
 // One line without its comment, not blank. Returns the command, or the message of what is wrong.

@@ -56,8 +56,12 @@ struct Solve {  // solve, solve wrong; solve? and solve? wrong, only if the calc
 struct AppChange {  // pause, resume, quit
   engine::AppEvent event = engine::AppEvent::Pause;
 };
+struct WindowSize {  // window W H: the window resized to W by H pixels
+  int width = 0;
+  int height = 0;
+};
 
-using Command = std::variant<Wait, WaitLog, Press, Tap, Drag, Hold, Stick, PadButton, Solve, AppChange>;
+using Command = std::variant<Wait, WaitLog, Press, Tap, Drag, Hold, Stick, PadButton, Solve, AppChange, WindowSize>;
 
 struct Line {
   int number = 0;    // from 1, for messages

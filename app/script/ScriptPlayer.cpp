@@ -163,6 +163,11 @@ ScriptPlayer::Turn ScriptPlayer::Play(const AppChange& change, std::int64_t fram
   return frame < 1 ? Turn::Holds : Turn::Done;
 }
 
+ScriptPlayer::Turn ScriptPlayer::Play(const WindowSize& size, std::int64_t frame) {
+  if (frame == 0 && hooks_.resize) hooks_.resize(size.width, size.height);
+  return frame < 1 ? Turn::Holds : Turn::Done;
+}
+
 void ScriptPlayer::ConnectPad() {
   if (padConnected_) return;
   padConnected_ = true;

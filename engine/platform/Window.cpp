@@ -183,6 +183,8 @@ void Window::Post(AppEvent appEvent) {
   if (SDL_PushEvent(&event) < 0) Log::Warning(std::string("app event lost: ") + SDL_GetError());
 }
 
+void Window::Resize(int width, int height) { SDL_SetWindowSize(native_->window, width, height); }
+
 std::vector<AppEvent> Window::PollEvents() {
   std::vector<AppEvent> appEvents;
   SDL_Event event;

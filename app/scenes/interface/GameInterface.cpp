@@ -22,7 +22,8 @@ namespace {
 using engine::SceneObject;
 
 // The game's canvases from the lowest; the services draw over them from 100 up.
-constexpr int kBloodOrder = 5, kPlayOrder = 10, kCalculatorOrder = 20, kPanelsOrder = 30, kMenusOrder = 40;
+constexpr int kBloodOrder = 5, kPlayOrder = 10, kCalculatorOrder = 20, kCaptionsOrder = 25, kPanelsOrder = 30,
+              kMenusOrder = 40, kTurnPhoneOrder = 90;
 
 // A canvas whose 1280 by 720 reference always fits the screen; a wider or taller screen gives
 // room at the sides or above and below, where the corners' controls move to.
@@ -65,6 +66,7 @@ GameInterface& GameInterface::Ensure() {
   SceneObject& play = Layer(root, "Play Screen", kPlayOrder);
   BuildPlayScreen(play, ui, calculator, items, menus);
   BuildCalculatorScreen(Layer(root, "Calculator", kCalculatorOrder), calculator);
+  BuildCaptions(Layer(root, "Captions", kCaptionsOrder));
   SceneObject& panels = Layer(root, "Panels", kPanelsOrder);
   BuildModeTutorials(panels, menus);
   BuildPanels(panels, calculator, menus);
@@ -73,6 +75,7 @@ GameInterface& GameInterface::Ensure() {
   BuildSelector(menuLayer, menus);
   BuildHowToPlay(menuLayer, menus);
   BuildSettings(menuLayer, menus);
+  BuildTurnPhonePage(Layer(root, "Turn Phone", kTurnPhoneOrder));
   root.AddComponent<SettingsInEffect>();
 
   play.AddComponent<CoveredCanvas>().covers = {menus.mainMenu, menus.selector, calculator.root};

@@ -158,7 +158,7 @@ void InterfaceSprites::PaintAll() {
   Home();
   Star();
   Gear();
-  Arrow();
+  for (int eighth = 0; eighth < 8; ++eighth) Arrow(eighth);
   TurnPhone();
   Hand();
   Book();
@@ -218,11 +218,21 @@ std::shared_ptr<engine::Sprite> InterfaceSprites::Gear() {
   return sprite;
 }
 
-std::shared_ptr<engine::Sprite> InterfaceSprites::Arrow() {
-  static const auto sprite = Mark("Arrow", [](Vec2 p) {
-    return Polygon(p, {{0.0f, 0.86f}, {0.7f, -0.62f}, {0.0f, -0.3f}, {-0.7f, -0.62f}});
-  });
-  return sprite;
+std::shared_ptr<engine::Sprite> InterfaceSprites::Arrow(int eighth) {
+  static const auto sprites = [] {
+    std::array<std::shared_ptr<engine::Sprite>, 8> turned;
+    for (int i = 0; i < 8; ++i) {
+      // Turned clockwise: each point is turned back the other way onto the upright arrow.
+      const float angle = std::numbers::pi_v<float> * 0.25f * static_cast<float>(i);
+      const float c = std::cos(angle), s = std::sin(angle);
+      turned[static_cast<std::size_t>(i)] = Mark("Arrow " + std::to_string(i), [c, s](Vec2 p) {
+        const Vec2 upright(p.x * c - p.y * s, p.x * s + p.y * c);
+        return Polygon(upright, {{0.0f, 0.86f}, {0.7f, -0.62f}, {0.0f, -0.3f}, {-0.7f, -0.62f}});
+      });
+    }
+    return turned;
+  }();
+  return sprites.at(static_cast<std::size_t>((eighth % 8 + 8) % 8));
 }
 
 std::shared_ptr<engine::Sprite> InterfaceSprites::TurnPhone() {

@@ -18,8 +18,8 @@ class InterfaceSprites {
   static std::shared_ptr<engine::Sprite> Music(bool on);
   static std::shared_ptr<engine::Sprite> Star();
   static std::shared_ptr<engine::Sprite> Gear();
-  // A caption's arrow, pointing up: the captions turn it toward the sound.
-  static std::shared_ptr<engine::Sprite> Arrow();
+  // A caption's arrow: up at 0, and each eighth of a turn further to the right.
+  static std::shared_ptr<engine::Sprite> Arrow(int eighth);
   // A phone on its side, with the arrow that turns it there.
   static std::shared_ptr<engine::Sprite> TurnPhone();
   static std::shared_ptr<engine::Sprite> Run(bool on);

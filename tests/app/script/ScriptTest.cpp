@@ -36,10 +36,11 @@ TEST(Script, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
       "solve? wrong\n"
       "pause\n"
       "resume\n"
-      "quit\n");
+      "quit\n"
+      "window 360 780\n");
   ASSERT_TRUE(parsed.script) << parsed.errorLine << ": " << parsed.error;
   const std::vector<Line>& lines = parsed.script->lines;
-  ASSERT_EQ(lines.size(), 18u);
+  ASSERT_EQ(lines.size(), 19u);
   EXPECT_EQ(lines[0].number, 3);
   EXPECT_EQ(lines[0].text, "wait 12");
   EXPECT_EQ(std::get<Wait>(lines[0].command).frames, 12);
@@ -69,6 +70,8 @@ TEST(Script, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
   EXPECT_EQ(std::get<AppChange>(lines[15].command).event, AppEvent::Pause);
   EXPECT_EQ(std::get<AppChange>(lines[16].command).event, AppEvent::Resume);
   EXPECT_EQ(std::get<AppChange>(lines[17].command).event, AppEvent::Quit);
+  EXPECT_EQ(std::get<WindowSize>(lines[18].command).width, 360);
+  EXPECT_EQ(std::get<WindowSize>(lines[18].command).height, 780);
 }
 
 TEST(Script, RefusesABadLineWithItsNumber) {
@@ -113,6 +116,10 @@ TEST(Script, RefusesABadLineWithItsNumber) {
       {"solve wrong now", "solve [wrong]: wrong number of arguments"},
       {"pause 3", "pause takes nothing"},
       {"quit now", "quit takes nothing"},
+      {"window 360", "window W H: wrong number of arguments"},
+      {"window 0 780", "bad size '0' (1..16384 pixels)"},
+      {"window 360 16385", "bad size '16385' (1..16384 pixels)"},
+      {"window wide 360", "bad size 'wide' (1..16384 pixels)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

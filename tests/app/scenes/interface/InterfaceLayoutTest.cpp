@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/scenes/interface/TurnPhonePage.h"
 #include "engine/platform/AdScreen.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Graphic.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/services/HouseAdsView.h"
+#include "game/screens/Captions.h"
 #include "game/screens/DynamicText.h"
 #include "support/InterfaceFixture.h"
 
@@ -108,6 +110,35 @@ class InterfaceLayoutTest : public testsupport::InterfaceFixture, public testing
     return {capital.max.y - capital.min.y, fits && block <= layout.rect.size().y + kSlack};
   }
 
+  // The controls of `root` 9 mm or more across, on the screen and clear of each other; its texts
+  // readable and within their rectangles; all of it on the screen, and clear of the banner but
+  // what covers the whole screen (a veil).
+  void CheckScreen(const engine::SceneObject& root) {
+    const Shape& shape = GetParam();
+    const Rect screen{{0.0f, 0.0f}, {static_cast<float>(shape.width), static_cast<float>(shape.height)}};
+    const Rect banner = Banner();
+    const std::vector<Control> controls = ControlsOf(root);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+      const Control& control = controls[i];
+      EXPECT_GE(std::min(control.rect.size().x, control.rect.size().y), Millimetres(shape, 9.0f)) << control.name;
+      EXPECT_TRUE(Inside(control.rect, screen)) << control.name;
+      for (std::size_t j = i + 1; j < controls.size(); ++j)
+        EXPECT_FALSE(Overlap(control.rect, controls[j].rect)) << control.name << " and " << controls[j].name;
+    }
+    for (engine::Text* text : root.GetComponentsInChildren<engine::Text>(true)) {
+      const Print print = PrintOf(*text);
+      EXPECT_GE(print.capitals, Millimetres(shape, 2.2f)) << text->sceneObject().name << " '" << text->text << "'";
+      EXPECT_TRUE(print.fits) << text->sceneObject().name << " '" << text->text << "' overflows";
+    }
+    for (const engine::Graphic* graphic : root.GetComponentsInChildren<engine::Graphic>(true)) {
+      const Rect rect = RectOf(*graphic);
+      EXPECT_TRUE(Inside(rect, screen)) << graphic->sceneObject().name;
+      if (!Inside(screen, rect)) {
+        EXPECT_FALSE(Overlap(rect, banner)) << graphic->sceneObject().name;
+      }
+    }
+  }
+
   // The banner the house ads put at the top, as their own canvas scales it.
   Rect Banner() {
     const float scale = engine::UIBuilder::MakeCanvas("Ads", false).scaleFactor();
@@ -118,41 +149,46 @@ class InterfaceLayoutTest : public testsupport::InterfaceFixture, public testing
 };
 
 TEST_P(InterfaceLayoutTest, EveryControlIsLargeEveryTextReadableAndNothingIsUnderTheBanner) {
-  const Shape& shape = GetParam();
-  engine::Screen::Resize(shape.width, shape.height);
-  const Rect screen{{0.0f, 0.0f}, {static_cast<float>(shape.width), static_cast<float>(shape.height)}};
-  const Rect banner = Banner();
-  const float minimum = Millimetres(shape, 9.0f);
-  const float capitals = Millimetres(shape, 2.2f);
-
+  engine::Screen::Resize(GetParam().width, GetParam().height);
   for (const auto& [name, root] : Screens()) {
     SCOPED_TRACE(name);
     ASSERT_NE(root, nullptr);
-    const std::vector<Control> controls = ControlsOf(*root);
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-      const Control& control = controls[i];
-      EXPECT_GE(std::min(control.rect.size().x, control.rect.size().y), minimum) << control.name;
-      EXPECT_TRUE(Inside(control.rect, screen)) << control.name;
-      for (std::size_t j = i + 1; j < controls.size(); ++j)
-        EXPECT_FALSE(Overlap(control.rect, controls[j].rect)) << control.name << " and " << controls[j].name;
-    }
-    for (engine::Text* text : root->GetComponentsInChildren<engine::Text>(true)) {
-      const Print print = PrintOf(*text);
-      EXPECT_GE(print.capitals, capitals) << text->sceneObject().name << " '" << text->text << "'";
-      EXPECT_TRUE(print.fits) << text->sceneObject().name << " '" << text->text << "' overflows";
-    }
-    // Everything drawn stays on the screen; only what covers it all (a veil) reaches under the banner.
-    for (const engine::Graphic* graphic : root->GetComponentsInChildren<engine::Graphic>(true)) {
-      const Rect rect = RectOf(*graphic);
-      EXPECT_TRUE(Inside(rect, screen)) << graphic->sceneObject().name;
-      if (!Inside(screen, rect)) {
-        EXPECT_FALSE(Overlap(rect, banner)) << graphic->sceneObject().name;
-      }
-    }
+    CheckScreen(*root);
   }
 }
 
+// The captions lie along the bottom edge clear of every control of the play screen and of the
+// calculator's keypad, where they show over both; readable, as every text is.
+TEST_P(InterfaceLayoutTest, TheCaptionsCoverNoControlOfThePlayScreenOrTheKeypad) {
+  const Shape& shape = GetParam();
+  engine::Screen::Resize(shape.width, shape.height);
+  std::vector<Control> controls = ControlsOf(*engine::FindByName("Play Screen"));
+  for (const Control& key : ControlsOf(*calculator().root)) controls.push_back(key);
+  const Captions& captions = *engine::FindObjectOfType<Captions>();
+  for (const Captions::Line* line : {&captions.steps, &captions.news}) {
+    const Rect rect = RectOf(*line->root->GetComponent<engine::Image>());
+    for (const Control& control : controls)
+      EXPECT_FALSE(Overlap(rect, control.rect)) << line->root->name << " and " << control.name;
+    const Print print = PrintOf(*line->text);
+    EXPECT_GE(print.capitals, Millimetres(shape, 2.2f));
+    line->text->text = "Door opens";  // the longest of its words
+    EXPECT_TRUE(PrintOf(*line->text).fits);
+  }
+}
+
+// The page over a held game in a screen taller than wide, at the upright shapes of a 6-inch phone.
+class UprightLayoutTest : public InterfaceLayoutTest {};
+
+TEST_P(UprightLayoutTest, TheTurnPhonePageReadsAndFitsOnTheScreenClearOfTheBanner) {
+  engine::Screen::Resize(GetParam().width, GetParam().height);
+  CheckScreen(*engine::FindObjectOfType<app::scenes::TurnPhonePage>()->page);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, InterfaceLayoutTest, testing::ValuesIn(kShapes),
+                         [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+
+constexpr Shape kUprightShapes[] = {{"Upright9by16", 1080, 1920}, {"Upright9by19p5", 720, 1560}};
+INSTANTIATE_TEST_SUITE_P(Shapes, UprightLayoutTest, testing::ValuesIn(kUprightShapes),
                          [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
 
 }  // namespace
