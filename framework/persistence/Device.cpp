@@ -1,8 +1,10 @@
 #include "framework/persistence/Device.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "engine/core/App.h"
+#include "framework/persistence/RecordJson.h"
 
 namespace Pelk {
 namespace {
@@ -50,6 +52,16 @@ Device& Device::settings() {
   return *device;
 }
 
+const Device* Device::Checked() {
+  if (const Device* device = instance()) return device;
+  // The loader has said why a file that is there was refused.
+  const std::filesystem::path path = engine::Assets::SettingsPath(resourceName());
+  std::error_code error;
+  if (!std::filesystem::exists(path, error))
+    engine::Log::Error(path.string() + " is missing: the saved records need its key material");
+  return nullptr;
+}
+
 std::vector<std::string> Device::Validate() const {
   std::vector<std::string> problems;
   if (CodePoints(passwordHash) != passwordHashSize)
@@ -63,6 +75,7 @@ std::vector<std::string> Device::Validate() const {
 }
 
 void from_json(const engine::Json& json, Device& device) {
+  RecordJson::RequireObject(json);
   if (json.contains("logType")) {
     device.logType = LogType{};
     for (const engine::Json& item : json.at("logType")) {

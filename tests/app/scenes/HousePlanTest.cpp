@@ -160,7 +160,8 @@ TEST(HousePlanTest, TextThatIsNoPlanIsRefusedBeforeItIsBuilt) {
     }
     return std::string("accepted");
   };
-  EXPECT_EQ(message("{\"rooms\": [").substr(0, 24), "test.json: parse error a");
+  EXPECT_EQ(message("{\"rooms\": [").substr(0, 34), "test.json: rooms[0]: parse error a");
+  EXPECT_EQ(message(R"({"storey": {"height": 1e999}})"), "test.json: storey.height: number overflow parsing '1e999'");
   EXPECT_EQ(message("[]"), "test.json: must be an object");
   // Deep enough to exhaust a recursive reader's stack, and nested inside a string it is only text.
   EXPECT_EQ(message(std::string(100000, '[') + std::string(100000, ']')), "test.json: nested deeper than 16 levels");

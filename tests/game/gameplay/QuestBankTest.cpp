@@ -28,7 +28,8 @@ TEST(QuestBank, ABadBankIsOneMessageNamingTheFileAndTheEntry) {
   const std::pair<std::string, std::string> cases[] = {
       {"[]", "the bank holds no questions"},
       {"{}", "the bank is a JSON array of questions"},
-      {"[" + good + ", ", "parse error"},
+      {"[" + good + ", ", "[1]: parse error"},
+      {R"([{"question": 1e999, "answer": "2"}])", "[0].question: number overflow parsing '1e999'"},
       {std::string(100, '[') + std::string(100, ']'), "nests deeper than 64"},
       {"[" + good + ", 7]", "[1]: is not an object with a question and an answer"},
       {R"([{"answer": "2"}])", "[0].question: is missing"},
