@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/App.h"
+#include "framework/core/String.h"
 #include "framework/persistence/RecordJson.h"
 
 namespace Pelk {
@@ -16,14 +17,6 @@ struct Flag {
 constexpr Flag kLogFlags[] = {{LogType::Info, "Info"}, {LogType::Error, "Error"}};
 
 constexpr std::string_view kSaveEvents[] = {"OnQuit", "OnPause"};
-
-// Characters, not bytes: the key settings are typed as text.
-std::size_t CodePoints(std::string_view utf8) {
-  std::size_t count = 0;
-  for (const char c : utf8)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
-  return count;
-}
 
 }  // namespace
 
@@ -64,10 +57,11 @@ const Device* Device::Checked() {
 
 std::vector<std::string> Device::Validate() const {
   std::vector<std::string> problems;
-  if (CodePoints(passwordHash) != passwordHashSize)
+  // Characters, not bytes: the key settings are typed as text.
+  if (String::CodePoints(passwordHash) != passwordHashSize)
     problems.push_back("Password hash size must equal " + std::to_string(passwordHashSize));
-  if (CodePoints(saltKey) != saltKeySize) problems.push_back("Salt key size must equal " + std::to_string(saltKeySize));
-  if (CodePoints(viKey) != viKeySize) problems.push_back("VI key size must equal " + std::to_string(viKeySize));
+  if (String::CodePoints(saltKey) != saltKeySize) problems.push_back("Salt key size must equal " + std::to_string(saltKeySize));
+  if (String::CodePoints(viKey) != viKeySize) problems.push_back("VI key size must equal " + std::to_string(viKeySize));
   // Record files sit directly in the data folder.
   if (fileType.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos)
     problems.push_back("fileType must not hold a path separator");
