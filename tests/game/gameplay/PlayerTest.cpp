@@ -27,6 +27,7 @@
 #include "game/gameplay/Map.h"
 #include "game/gameplay/Player.h"
 #include "game/gameplay/RunBtn.h"
+#include "support/CountingZobu.h"
 #include "support/SimulationFixture.h"
 #include "support/TestHouse.h"
 #include "support/UIFixture.h"
@@ -423,6 +424,7 @@ TEST_F(PlayerTest, TheStartWarpsToTheSafeZoneOrInLevelModeToTheSavedPoint) {
 }
 
 TEST_F(PlayerTest, ReviveStandsTheCaughtBodyUprightAndLetsItMoveAgain) {
+  const auto& ads = engine().AddServer<testsupport::CountingZobu>();
   Grandma::isOver = true;
   Calculator::adCount = 2;
   body->constraints = engine::RigidBodyConstraints::None;
@@ -431,12 +433,37 @@ TEST_F(PlayerTest, ReviveStandsTheCaughtBodyUprightAndLetsItMoveAgain) {
   Frames(10);
   EXPECT_EQ(Flat(Travel()), Vec3(0.0f)) << "a caught player neither walks";
   player->Revive();
+  EXPECT_EQ(ads.shown, 1) << "getting up costs an ad";
   EXPECT_FALSE(Grandma::isOver);
   EXPECT_EQ(Calculator::adCount, 0);
   EXPECT_EQ(body->constraints, engine::RigidBodyConstraints::FreezeRotation);
   Frames(5);
   EXPECT_LT(glm::angle(body->transform().rotation()), 1e-4f);
   EXPECT_GT(glm::length(Flat(Travel())), 0.5f * FullSecond());
+}
+
+TEST_F(PlayerTest, GettingUpWarpsToTheSafeZoneClearsTheBloodAndClosesTheOffer) {
+  engine().AddServer<testsupport::CountingZobu>();
+  engine::SceneObject& offer = engine::UIBuilder::MakeImage(canvas->sceneObject(), "Revive").sceneObject();
+  calculator->revive = offer;
+  engine::Image& blood = engine::UIBuilder::MakeImage(canvas->sceneObject(), "Blood", {0.5f, 0.0f, 0.0f, 1.0f});
+  blood.sceneObject().tag = "Finish";
+  // Caught far from the safe zone, spawn point 1, and thrown about.
+  body->transform().position({30.0f, 0.0f, 30.0f});
+  rig->localEulerAngles({20.0f, 0.0f, 0.0f});
+  Grandma::isOver = true;
+  calculator->ShowAdsOrRevive();
+  ASSERT_TRUE(offer.activeSelf());
+  Frames(1);
+
+  calculator->Revive();
+  Frames(2);
+  const engine::Transform& safe = Map::instance->spawnPoints.at(1)->transform();
+  EXPECT_LT(glm::distance(Position(), safe.position() + Vec3(0.0f, 1.0f, 0.0f)), 1e-4f);
+  EXPECT_NEAR(Yaw(*rig), Yaw(safe), 1e-3f);
+  EXPECT_EQ(blood.color.a, 0.0f);
+  EXPECT_FALSE(offer.activeSelf());
+  EXPECT_FALSE(Grandma::isOver);
 }
 
 TEST_F(PlayerTest, TheRunFlagFollowsTheRunButtonTheEastButtonAndAReset) {
