@@ -83,6 +83,16 @@ TEST_F(SocialManagerTest, RatingOpensTheStorePageAndRemembersIt) {
   EXPECT_TRUE(Data::instance().isUserRated);
 }
 
+TEST_F(SocialManagerTest, ARatingFromTheMainMenusStarKeepsThePromptAwayThoughItNeverShowed) {
+  social_->DoMenuRating();  // the star, with the prompt never asked for
+  EXPECT_TRUE(Data::instance().isUserRated);
+  EXPECT_FALSE(Data::instance().isRequestedRating);
+  social_->RequestRating();  // the first entry into level mode at level 1
+  EXPECT_FALSE(panel_->activeSelf());
+  EXPECT_EQ(engine::Time::scale(), 1.0f);
+  EXPECT_EQ(log_.Count("User is rated, not showing again."), 1u);
+}
+
 TEST_F(SocialManagerTest, EachTripToTheBackgroundLeavesOneFreshReminderAndComingBackCancelsIt) {
   const auto within = [](engine::WallClock::time_point at, std::chrono::minutes ahead) {
     const auto expected = engine::WallClock::now() + ahead;

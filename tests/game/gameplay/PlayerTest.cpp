@@ -316,9 +316,11 @@ TEST_F(PlayerTest, TheActionUsesWhatLiesWithinReachOfTheFirstLayer) {
     int layer;
     bool queriesSeeTriggers;
     bool usable;
-    bool lit;  // the reticle's second dot
+    bool lit;  // the reticle's second dot, and the action button's picture
     int uses;
   };
+  engine::Image& action = ImageAt("Action", {1100.0f, 600.0f}, {100, 100});
+  calculator->actionBtn = &action.sceneObject().AddComponent<engine::Button>();
   for (const Case c : {Case{1.0f, false, 0, false, true, true, 1}, Case{1.6f, false, 0, false, true, false, 0},
                        Case{1.0f, false, 3, false, true, false, 0}, Case{1.0f, false, 0, false, false, false, 0},
                        Case{1.0f, true, 0, false, true, false, 0}, Case{1.0f, true, 0, true, true, false, 1}}) {
@@ -332,6 +334,8 @@ TEST_F(PlayerTest, TheActionUsesWhatLiesWithinReachOfTheFirstLayer) {
     Frames(2);
     EXPECT_TRUE(player->normalRedDot->activeSelf());
     EXPECT_EQ(player->interactiveRedDot->activeSelf(), c.lit) << c.distance << " " << c.trigger << " " << c.layer;
+    EXPECT_EQ(action.enabled(), c.lit) << c.distance << " " << c.trigger << " " << c.layer;
+    EXPECT_TRUE(action.sceneObject().activeSelf()) << "drawn or not, the button takes presses";
     Input::KeyDown(engine::Key::Q);
     Frames(1);
     Input::KeyUp(engine::Key::Q);
