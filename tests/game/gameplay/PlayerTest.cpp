@@ -382,22 +382,28 @@ TEST_F(PlayerTest, AThingThatGoesWhenUsedLeavesTheReachInThatFrame) {
   EXPECT_FALSE(player->IsInteractable());
 }
 
-TEST_F(PlayerTest, UsingALeafOfADoubleDoorOpensTheLeavesNearTheHitPoint) {
+TEST_F(PlayerTest, UsingALeafOfADoubleDoorOpensTheLeavesWithin5MetresOfTheHitPoint) {
   rig->localEulerAngles({0.0f, 0.0f, 0.0f});
   const Vec3 ahead = rig->position() + Vec3(0.0f, 0.0f, 1.0f);
+  struct Case {
+    float nearEdge;  // the leaf's nearest point, metres east of the hit point
+    bool opens;
+  };
+  // The aimed leaf, its partner, and leaves of other doors just inside and just outside the
+  // reach, which counts to a leaf's nearest point, not its middle.
+  const Case cases[] = {{-0.75f, true}, {0.15f, true}, {4.9f, true}, {5.1f, false}, {7.0f, false}};
   std::vector<BigDoor*> leaves;
-  for (const float x : {-0.3f, 0.6f, 7.0f}) {
-    engine::SceneObject& panel = testsupport::MakeBox("Leaf", ahead + Vec3(x, 0.0f, 0.0f), {0.9f, 2.1f, 0.05f}, false);
-    auto& renderer = panel.AddComponent<engine::MeshRenderer>();
-    renderer.mesh = engine::Primitives::Box({0.9f, 2.1f, 0.05f});
+  for (const Case& c : cases) {
+    const Vec3 middle = ahead + Vec3(c.nearEdge + 0.45f, 0.0f, 0.0f);
+    engine::SceneObject& panel = testsupport::MakeBox("Leaf", middle, {0.9f, 2.1f, 0.05f}, false);
+    panel.AddComponent<engine::MeshRenderer>().mesh = engine::Primitives::Box({0.9f, 2.1f, 0.05f});
     leaves.push_back(&panel.AddComponent<BigDoor>());
   }
   Frames(2);
   Input::KeyDown(engine::Key::Q);
   Frames(1);
-  EXPECT_TRUE(leaves[0]->isOpenning);
-  EXPECT_TRUE(leaves[1]->isOpenning) << "within 5 m of the hit point";
-  EXPECT_FALSE(leaves[2]->isOpenning);
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(leaves[i]->isOpenning, cases[i].opens) << "a leaf " << cases[i].nearEdge << " m away";
 }
 
 TEST_F(PlayerTest, TheStartWarpsToTheSafeZoneOrInLevelModeToTheSavedPoint) {
