@@ -6,6 +6,10 @@ target_compile_options(darksums_options INTERFACE -Wall -Wextra -Wno-missing-fie
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 reports false array-bounds errors inside nlohmann-json's diagnostic mode at -O2.
   target_compile_options(darksums_options INTERFACE -Wno-array-bounds)
+  if(CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    # And at -O3 (Release) false restrict errors inside std::string's insert and replace.
+    target_compile_options(darksums_options INTERFACE -Wno-restrict)
+  endif()
 endif()
 if(DARKSUMS_WERROR)
   target_compile_options(darksums_options INTERFACE -Werror)
