@@ -15,7 +15,9 @@ if(DARKSUMS_WERROR)
   target_compile_options(darksums_options INTERFACE -Werror)
 endif()
 if(DARKSUMS_SANITIZE)
-  target_compile_options(darksums_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+  # -O1 and line tables, as the sanitizers advise: their reports stay exact, and the build is
+  # much quicker than at -O2 with full debug information.
+  target_compile_options(darksums_options INTERFACE -O1 -g1 -fsanitize=address,undefined -fno-omit-frame-pointer
                                                     -fno-sanitize-recover=undefined)
   target_link_options(darksums_options INTERFACE -fsanitize=address,undefined)
 endif()
