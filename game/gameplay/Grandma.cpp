@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Random.h"
+#include "engine/core/StdCompat.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Image.h"
@@ -135,7 +136,7 @@ void Grandma::SelfOpenDoor() {
 bool Grandma::HeldOff() const {
   const Calculator* calculator = Calculator::instance.get();
   if (calculator && calculator->IsDoingQuest()) return true;
-  return std::ranges::any_of(holdingScreens, [](const auto& screen) { return screen && screen->activeInHierarchy(); });
+  return engine::stdx::any_of(holdingScreens, [](const auto& screen) { return screen && screen->activeInHierarchy(); });
 }
 
 void Grandma::WarnOfWhatIsMissing() const {
