@@ -56,19 +56,21 @@ async function titleInk(game) {
   }, await game.page.screenshot({encoding: 'base64'}));
 }
 
-// The mean difference of two screenshots, per channel of each pixel, 0..255.
+// The mean difference of two screenshots over the game's screen, per channel of each pixel, 0..255.
 async function difference(game, a, b) {
   return game.page.evaluate(async (a, b) => {
+    const screen = document.getElementById('canvas').getBoundingClientRect();
     const pixels = async (shot) => {
       const picture = new Image();
       picture.src = 'data:image/png;base64,' + shot;
       await picture.decode();
+      const scale = picture.width / window.innerWidth;
       const board = document.createElement('canvas');
-      board.width = picture.width;
-      board.height = picture.height;
+      board.width = Math.round(screen.width * scale);
+      board.height = Math.round(screen.height * scale);
       const context = board.getContext('2d');
-      context.drawImage(picture, 0, 0);
-      return context.getImageData(0, 0, picture.width, picture.height).data;
+      context.drawImage(picture, -screen.left * scale, -screen.top * scale);
+      return context.getImageData(0, 0, board.width, board.height).data;
     };
     const [one, two] = [await pixels(a), await pixels(b)];
     let sum = 0;
@@ -80,7 +82,9 @@ async function difference(game, a, b) {
 
 for (const [name, viewport] of [['landscape', landscape], ['portrait', portrait]]) {
   test(`${name}: the first frame, the title's text, a story started by touch, a drag that turns the view`, async () => {
-    const game = await openPage(browser, server.url, viewport);
+    // No ads here: the mode's video would come between the presses. Seeded, each frame is 1/60 s
+    // of game time however slowly the software GL draws it, so Grandma is still far off.
+    const game = await openPage(browser, server.url + '?ads=none&seed=1', viewport);
     try {
       await game.waitForLine(/^\[info\] first frame drawn$/, 30);
       const ink = await titleInk(game);
@@ -94,12 +98,14 @@ for (const [name, viewport] of [['landscape', landscape], ['portrait', portrait]
       await game.waitForLine(/^\[info\] done$/, 60);
       await game.press('playBtn');
       await game.press('storyMode');
-      await game.press('tutorialClose0', 60);
-      await game.waitFrames(30);
-      const before = await game.page.screenshot({encoding: 'base64'});
+      // The mode's page takes a frame for each letter it types before its Got it shows.
+      await game.press('tutorialClose0', 600);
       await game.waitFrames(10);
+      // What the screen changes by in as many frames as the drag takes, untouched.
+      const before = await game.page.screenshot({encoding: 'base64'});
+      await game.waitFrames(50);
       const still = await difference(game, before, await game.page.screenshot({encoding: 'base64'}));
-      await game.drag([0.55, 0.5], [0.85, 0.5], 20);
+      await game.drag([0.4, 0.55], [0.9, 0.55], 20);
       await game.waitFrames(30);
       const turned = await difference(game, before, await game.page.screenshot({encoding: 'base64'}));
       assert.ok(turned > 4 * still + 2, `the view changed by ${turned.toFixed(2)} after the drag, ${still.toFixed(2)} before`);
@@ -153,7 +159,7 @@ test('the bot wins level 1 in the page, and a reload finds the level record and 
 test('a bad option in the address shows its message and starts no game', async () => {
   const game = await openPage(browser, server.url + '?seed=two', landscape);
   try {
-    await game.waitForLine(/^darksums: bad value 'two' for seed$/, 30);
+    await game.waitForLine(/^darksums: bad value 'two' for seed$/m, 30);
     const message = await game.page.$eval('#message', (box) => (box.hidden ? '' : box.textContent));
     assert.equal(message, "darksums: bad value 'two' for seed\nusage: index.html?[seed=N][&ads=MODE][&autoplay=MODE][&frames=N]");
     assert.ok(!game.lines.some((line) => line.includes('first frame drawn')));

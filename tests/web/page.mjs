@@ -116,14 +116,18 @@ export async function openPage(browser, address, viewport) {
       await touch.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
       await game.waitFrames(2);
     },
-    // A tap on the centre of the button named `name` once it shows, as scripted input's press.
-    async press(name, seconds = 30) {
+    // A tap on the centre of the first of `names` to show, as scripted input's press; its name.
+    async press(names, seconds = 30) {
       const until = Date.now() + seconds * 1000;
       for (;;) {
-        const place = await page.evaluate(
-          (name) => Module.ccall('darksums_showing_button', 'string', ['string'], [name]), name);
-        if (place) return game.tap(place.split(' ').map(Number));
-        if (Date.now() > until) throw new Error(`the button ${name} did not show in ${seconds} s`);
+        for (const name of [names].flat()) {
+          const place = await page.evaluate(
+            (name) => Module.ccall('darksums_showing_button', 'string', ['string'], [name]), name);
+          if (!place) continue;
+          await game.tap(place.split(' ').map(Number));
+          return name;
+        }
+        if (Date.now() > until) throw new Error(`none of ${names} showed in ${seconds} s`);
         await sleep(50);
       }
     },
