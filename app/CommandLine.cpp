@@ -91,6 +91,8 @@ const std::vector<Option>& Options() {
        [](CommandLine& c, const std::string& v) { return ParseSeed(v, c.seed); }},
       {"--autoplay", "MODE", "a bot plays the game: level, story, free or timer",
        [](CommandLine& c, const std::string& v) { return (c.autoplay = autoplay::ModeNamed(v)).has_value(); }},
+      {"--difficulty", "easy|normal|hard", "play at this difficulty (the saved one is kept)",
+       [](CommandLine& c, const std::string& v) { return (c.difficulty = GameSettings::Named(v)).has_value(); }},
       {"--print-records", nullptr, "print each saved record as JSON, one line each, and exit",
        [](CommandLine& c, const std::string&) { return c.printRecords = true; }},
       {"--help", nullptr, "show this help", [](CommandLine& c, const std::string&) { return c.help = true; }},
@@ -105,8 +107,7 @@ const Option* Find(std::string_view name) {
 }
 
 // The page's options: each the command line's option of the same name, without its "--".
-// (?difficulty joins them with the command line's --difficulty.)
-constexpr std::string_view kPageOptions[] = {"seed", "ads", "autoplay", "frames"};
+constexpr std::string_view kPageOptions[] = {"seed", "ads", "autoplay", "frames", "difficulty"};
 
 const Option* FindPageOption(std::string_view name) {
   for (std::string_view known : kPageOptions)

@@ -161,7 +161,8 @@ test('a bad option in the address shows its message and starts no game', async (
   try {
     await game.waitForLine(/^darksums: bad value 'two' for seed$/m, 30);
     const message = await game.page.$eval('#message', (box) => (box.hidden ? '' : box.textContent));
-    assert.equal(message, "darksums: bad value 'two' for seed\nusage: index.html?[seed=N][&ads=MODE][&autoplay=MODE][&frames=N]");
+    assert.equal(message, "darksums: bad value 'two' for seed\n" +
+      'usage: index.html?[seed=N][&ads=MODE][&autoplay=MODE][&frames=N][&difficulty=easy|normal|hard]');
     assert.ok(!game.lines.some((line) => line.includes('first frame drawn')));
   } finally {
     await game.close();

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -12,8 +12,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A GL call or enum as a whole word: glName or GL_NAME, not SDL_GL_NAME nor glm.
-const std::regex kGlName(R"((?:^|[^A-Za-z0-9_])(gl[A-Z][A-Za-z0-9]*|GL_[A-Z0-9_]+))");
+bool IdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// The GL calls and enums of a line as whole words: glName or GL_NAME, not SDL_GL_NAME nor glm.
+std::vector<std::string> GlWords(const std::string& line) {
+  std::vector<std::string> words;
+  for (std::size_t at = 0; at < line.size();) {
+    if (!IdentifierChar(line[at])) {
+      ++at;
+      continue;
+    }
+    std::size_t end = at;
+    while (end < line.size() && IdentifierChar(line[end])) ++end;
+    const std::string word = line.substr(at, end - at);
+    const bool call = word.size() > 2 && word.starts_with("gl") && std::isupper(static_cast<unsigned char>(word[2]));
+    if (call || (word.size() > 3 && word.starts_with("GL_"))) words.push_back(word);
+    at = end;
+  }
+  return words;
+}
 
 struct Use {
   std::string name;
@@ -25,8 +42,8 @@ std::vector<Use> NamesIn(const fs::path& file, const fs::path& root) {
   std::ifstream in(file);
   std::string line;
   for (int number = 1; std::getline(in, line); ++number)
-    for (std::sregex_iterator it(line.begin(), line.end(), kGlName), end; it != end; ++it)
-      uses.push_back({(*it)[1].str(), fs::relative(file, root).string() + ":" + std::to_string(number)});
+    for (std::string& word : GlWords(line))
+      uses.push_back({std::move(word), fs::relative(file, root).string() + ":" + std::to_string(number)});
   return uses;
 }
 
