@@ -14,6 +14,8 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/core/App.h"
+#include "engine/core/Threads.h"
 #include "framework/persistence/Cryptography.h"
 #include "framework/persistence/SerializedString.h"
 
@@ -189,6 +191,10 @@ void File::WarnBounded(std::string_view record, const std::vector<std::string>& 
 }
 
 void File::OnWorker(const std::function<void()>& work) {
+  if (!engine::kWorkerThreads) {
+    work();
+    return;
+  }
   std::exception_ptr failure;
   std::thread worker([&] {
     try {
@@ -248,6 +254,7 @@ void File::Write(const std::string& path, std::string_view json) {
   try {
     if (path.empty()) throw std::invalid_argument("the record was never opened, so it has no file");
     ReplaceFile(path, SerializedString::Write(Cryptography::Encrypt(json)));
+    engine::App::onDataWritten.Invoke();
   } catch (const std::exception& e) {
     // Logged whatever the flags say: the record now lives only in memory.
     engine::Log::Error("cannot save the record " + path + ": " + e.what());
