@@ -6,15 +6,15 @@
 namespace app::scenes {
 namespace {
 
-struct Face {
+struct DifficultyText {
   const char* name;
   const char* hint;
 };
 
 // By GameSettings::Difficulty.
-constexpr Face kFaces[] = {{"EASY", "Difficulty: slow Grandma"},
-                           {"NORMAL", "Difficulty: brisk Grandma"},
-                           {"HARD", "Difficulty: fast Grandma"}};
+constexpr DifficultyText kFaces[] = {{"EASY", "Difficulty: slow Grandma"},
+                                     {"NORMAL", "Difficulty: brisk Grandma"},
+                                     {"HARD", "Difficulty: fast Grandma"}};
 
 }  // namespace
 
@@ -29,7 +29,7 @@ void DifficultySwitch::OnCreate() {
 void DifficultySwitch::OnEnable() { Show(); }
 
 void DifficultySwitch::Show() {
-  const Face& face = kFaces[static_cast<std::size_t>(GameSettings::difficulty())];
+  const DifficultyText& face = kFaces[static_cast<std::size_t>(GameSettings::difficulty())];
   if (name) name->text = face.name;
   if (hint) hint->text = face.hint;
 }
