@@ -81,7 +81,8 @@ class Arguments {
     constexpr std::pair<std::string_view, GamepadButton> kButtons[] = {
         {"South", GamepadButton::South},       {"East", GamepadButton::East},
         {"DpadUp", GamepadButton::DpadUp},     {"DpadDown", GamepadButton::DpadDown},
-        {"DpadLeft", GamepadButton::DpadLeft}, {"DpadRight", GamepadButton::DpadRight}};
+        {"DpadLeft", GamepadButton::DpadLeft}, {"DpadRight", GamepadButton::DpadRight},
+        {"Start", GamepadButton::Start}};
     for (const auto& [name, button] : kButtons)
       if (words_[i] == name) return button;
     Fail("unknown button '" + std::string(words_[i]) + "'");

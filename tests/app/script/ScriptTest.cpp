@@ -37,10 +37,11 @@ TEST(Script, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
       "pause\n"
       "resume\n"
       "quit\n"
-      "window 360 780\n");
+      "window 360 780\n"
+      "button Start\n");
   ASSERT_TRUE(parsed.script) << parsed.errorLine << ": " << parsed.error;
   const std::vector<Line>& lines = parsed.script->lines;
-  ASSERT_EQ(lines.size(), 19u);
+  ASSERT_EQ(lines.size(), 20u);
   EXPECT_EQ(lines[0].number, 3);
   EXPECT_EQ(lines[0].text, "wait 12");
   EXPECT_EQ(std::get<Wait>(lines[0].command).frames, 12);
@@ -72,6 +73,7 @@ TEST(Script, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
   EXPECT_EQ(std::get<AppChange>(lines[17].command).event, AppEvent::Quit);
   EXPECT_EQ(std::get<WindowSize>(lines[18].command).width, 360);
   EXPECT_EQ(std::get<WindowSize>(lines[18].command).height, 780);
+  EXPECT_EQ(std::get<PadButton>(lines[19].command).button, GamepadButton::Start);
 }
 
 TEST(Script, RefusesABadLineWithItsNumber) {
@@ -110,7 +112,7 @@ TEST(Script, RefusesABadLineWithItsNumber) {
       {"stick 0 1.01 3", "bad stick value '1.01' (-1..1)"},
       {"stick -2 0 3", "bad stick value '-2' (-1..1)"},
       {"stick 0 0", "stick X Y N: wrong number of arguments"},
-      {"button Start", "unknown button 'Start'"},
+      {"button Select", "unknown button 'Select'"},
       {"button south", "unknown button 'south'"},
       {"solve right", "bad word 'right' (nothing or 'wrong')"},
       {"solve? Wrong", "bad word 'Wrong' (nothing or 'wrong')"},
