@@ -60,7 +60,7 @@ void Captions::OnDisable() {
 
 void Captions::OnUpdate() {
   const double now = engine::Time::realtime();
-  const bool on = GameSettings::Data::instance().captions;
+  const bool on = GameSettings::Data::instance().captions && !(menus && menus->IsGameWaiting());
   if (!on || now >= stepsUntil_) Hide(steps);
   if (!on || now >= newsUntil_) Hide(news);
 }

@@ -3,7 +3,7 @@
 // who cannot hear them. Grandma's steps show while they are heard, with an arrow that points to
 // her from where the view looks, fainter the farther she is; a door that opens or shuts out of
 // view shows with its arrow; the countdown's last ticks and a book or an item taken show a while.
-// The settings' captions switch turns them off.
+// The settings' captions switch turns them off, and a game waiting under the menus shows none.
 
 #include <array>
 #include <memory>
@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/gameplay/HeardSound.h"
+#include "game/screens/UIManager.h"
 
 class Captions : public engine::Component {
  public:
@@ -34,6 +35,7 @@ class Captions : public engine::Component {
   float newsSeconds = 2.0f;    // real seconds a caption of the other sounds stays
   float stepsSeconds = 0.25f;  // real seconds the steps stay once they are no longer heard
   float faintest = 0.35f;      // the steps' opacity at the far end of their range
+  engine::Ref<UIManager> menus;  // none show over a game that waits under the menus
 
   // The caption of a sound, as its line reads.
   static std::string Wording(const HeardSound& sound);

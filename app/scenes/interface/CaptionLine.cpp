@@ -32,8 +32,9 @@ Captions::Line MakeLine(SceneObject& canvas, const char* name, float x) {
 
 }  // namespace
 
-void BuildCaptions(SceneObject& canvas) {
+void BuildCaptions(SceneObject& canvas, UIManager& menus) {
   auto& captions = canvas.AddComponent<Captions>();
+  captions.menus = &menus;
   captions.steps = MakeLine(canvas, "Steps Caption", kMiddle - (kLine.x + kApart) * 0.5f);
   captions.news = MakeLine(canvas, "News Caption", kMiddle + (kLine.x + kApart) * 0.5f);
   for (int eighth = 0; eighth < 8; ++eighth)

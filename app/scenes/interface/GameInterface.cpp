@@ -66,7 +66,7 @@ GameInterface& GameInterface::Ensure() {
   SceneObject& play = ScreenLayer(root, "Play Screen", kPlayOrder);
   BuildPlayScreen(play, ui, calculator, items, menus);
   BuildCalculatorScreen(ScreenLayer(root, "Calculator", kCalculatorOrder), calculator);
-  BuildCaptions(ScreenLayer(root, "Captions", kCaptionsOrder));
+  BuildCaptions(ScreenLayer(root, "Captions", kCaptionsOrder), menus);
   SceneObject& panels = ScreenLayer(root, "Panels", kPanelsOrder);
   BuildModeTutorials(panels, menus);
   BuildPanels(panels, calculator, menus);

@@ -17,7 +17,7 @@ void BuildBloodOverlay(engine::SceneObject& canvas);
 void BuildPlayScreen(engine::SceneObject& canvas, GameInterface& ui, Calculator& calculator, ItemManager& items,
                      UIManager& menus);
 // The captions of the sounds a player must act on, along the bottom edge.
-void BuildCaptions(engine::SceneObject& canvas);
+void BuildCaptions(engine::SceneObject& canvas, UIManager& menus);
 // The revive, out-of-time and victory panels.
 void BuildPanels(engine::SceneObject& canvas, Calculator& calculator, UIManager& menus);
 // The panel each mode opens with, its paragraph typed out.

@@ -108,4 +108,19 @@ TEST_F(CaptionsTest, SwitchedOffInTheSettingsTheyShowNothing) {
   EXPECT_FALSE(Shown(News()));
 }
 
+TEST_F(CaptionsTest, AGameWaitingUnderTheMenusShowsNoneTillItGoesOn) {
+  Press("playBtn");
+  Press("storyMode");
+  CloseModeTutorial(0);
+  HeardSound::Tell({.kind = Kind::DoorCloses, .at = Vec3(0, 0, -6)});
+  Frames(1);
+  ASSERT_TRUE(Shown(News()));
+  Press("homeBtn");
+  EXPECT_FALSE(Shown(News()));
+  Press("continueBtn");
+  HeardSound::Tell({.kind = Kind::Footsteps, .at = Vec3(0, 0, 5)});
+  Frames(1);
+  EXPECT_TRUE(Shown(Steps()));
+}
+
 }  // namespace
