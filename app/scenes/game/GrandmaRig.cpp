@@ -49,9 +49,10 @@ Vec3 StartPoint(const House& house) {
   float widest = -1.0f;
   for (const auto& book : house.bookPoints) {
     const Vec3 at = book->transform().position();
-    if (const float d = glm::distance(Vec3(at.x, player.y, at.z), player); d > widest) {
+    const Vec3 floor(at.x, house.FloorUnder(at), at.z);
+    if (const float d = glm::distance(floor, player); d > widest) {
       widest = d;
-      farthest = Vec3(at.x, player.y, at.z);
+      farthest = floor;
     }
   }
   return farthest;

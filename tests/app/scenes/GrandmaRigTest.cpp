@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <limits>
 #include <set>
 
 #include "app/scenes/game/GrandmaRig.h"
@@ -27,12 +26,8 @@ namespace {
 using engine::SceneObject;
 using engine::Vec3;
 
-float NearestSpawn(const app::scenes::House& house, Vec3 at) {
-  float nearest = std::numeric_limits<float>::infinity();
-  for (const auto& spawn : house.spawnPoints)
-    nearest = std::min(nearest, glm::distance(at, spawn->transform().position()));
-  return nearest;
-}
+// On the floor under a point of the house.
+Vec3 Floor(const app::scenes::House& house, Vec3 at) { return {at.x, house.FloorUnder(at), at.z}; }
 
 // The shipped house as the game scene builds it, sounds and all, with Grandma from her rig, a book
 // spawner over the house's book points, a quest controller, and the player standing at the
@@ -64,9 +59,7 @@ class GrandmaRigTest : public testsupport::SimulationFixture {
 
 TEST_F(GrandmaRigTest, SheStartsAtTheFarEndOfTheHouseWithHerWalkBodyFigureAndSounds) {
   const Vec3 start = grandma->transform().position();
-  EXPECT_GE(NearestSpawn(house, start), 9.0f);
-  for (const auto& book : house.bookPoints)
-    EXPECT_LE(NearestSpawn(house, book->transform().position()), NearestSpawn(house, start) + 0.5f) << book->name;
+  EXPECT_GE(glm::distance(start, house.spawnPoints.at(0)->transform().position()), 15.0f) << "beyond her chase";
   Frames(1);
 
   const auto& agent = *grandma->GetComponent<engine::NavAgent>();
@@ -96,7 +89,6 @@ TEST_F(GrandmaRigTest, SheStartsAtTheFarEndOfTheHouseWithHerWalkBodyFigureAndSou
 
 TEST_F(GrandmaRigTest, WhereverTheModePutsThePlayerSheStartsAtTheBookPointFarthestFromHim) {
   Calculator::isLevel = true;  // the saved start point chooses the player's spawn point
-  const auto flat = [](Vec3 at) { return engine::Vec2(at.x, at.z); };
   for (std::size_t zone = 0; zone < house.spawnPoints.size(); ++zone) {
     Calculator::Data::instance().lastSafeZone = static_cast<std::int32_t>(zone);
     LoadScene([this] {
@@ -104,11 +96,11 @@ TEST_F(GrandmaRigTest, WhereverTheModePutsThePlayerSheStartsAtTheBookPointFarthe
       house = app::scenes::HouseBuilder::Build(*model, model->layout->plan.story);
       grandma = &app::scenes::BuildGrandma(house);
     });
-    const engine::Vec2 spawn = flat(house.spawnPoints.at(zone)->transform().position());
+    const Vec3 spawn = house.spawnPoints.at(zone)->transform().position();
     float farthest = 0.0f;
     for (const auto& book : house.bookPoints)
-      farthest = std::max(farthest, glm::distance(flat(book->transform().position()), spawn));
-    EXPECT_NEAR(glm::distance(flat(grandma->transform().position()), spawn), farthest, 0.01f) << "spawn point " << zone;
+      farthest = std::max(farthest, glm::distance(Floor(house, book->transform().position()), spawn));
+    EXPECT_NEAR(glm::distance(grandma->transform().position(), spawn), farthest, 0.01f) << "spawn point " << zone;
   }
   Calculator::isLevel = false;
   Calculator::Data::instance().lastSafeZone = 0;
