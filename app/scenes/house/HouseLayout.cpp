@@ -21,13 +21,13 @@ using engine::Vec3;
 using Box = HouseLayout::Box;
 
 constexpr float kEpsilon = 1e-3f;
-constexpr float kFar = 1000.0f;         // beyond any house
-constexpr float kSlopeMargin = 1.0f;    // degrees a stair keeps below the navigation's steepest
+constexpr float kFar = 1000.0f;       // beyond any house
+constexpr float kSlopeMargin = 1.0f;  // degrees a stair keeps below the navigation's steepest
 constexpr float kDadoTop = 0.9f;
-constexpr float kFrame = 0.08f;       // width of a door frame's jambs and head
-constexpr float kPointMargin = 0.3f;  // a floor point keeps this far from walls and solid furniture
-constexpr float kStairLanding = 0.8f; // of floor before a stair's foot and beyond its top
-constexpr float kHideReach = 1.2f;    // a hiding place's way out lies this near the piece
+constexpr float kFrame = 0.08f;        // width of a door frame's jambs and head
+constexpr float kPointMargin = 0.3f;   // a floor point keeps this far from walls and solid furniture
+constexpr float kStairLanding = 0.8f;  // of floor before a stair's foot and beyond its top
+constexpr float kHideReach = 1.2f;     // a hiding place's way out lies this near the piece
 
 std::string Decimal(float value) {
   std::ostringstream text;
@@ -65,10 +65,10 @@ std::vector<Area> CutOut(const Area& area, const std::vector<Area>& holes) {
       const auto keep = [&](Area a) {
         if (a.max.x - a.min.x > kEpsilon && a.max.y - a.min.y > kEpsilon) next.push_back(a);
       };
-      keep({piece.min, {piece.max.x, low.y}});                 // south of the hole
-      keep({{piece.min.x, high.y}, piece.max});                // north
-      keep({{piece.min.x, low.y}, {low.x, high.y}});           // west
-      keep({{high.x, low.y}, {piece.max.x, high.y}});          // east
+      keep({piece.min, {piece.max.x, low.y}});         // south of the hole
+      keep({{piece.min.x, high.y}, piece.max});        // north
+      keep({{piece.min.x, low.y}, {low.x, high.y}});   // west
+      keep({{high.x, low.y}, {piece.max.x, high.y}});  // east
     }
     pieces = std::move(next);
   }
@@ -226,8 +226,8 @@ class Layer {
       plan().Fail(stair.entry, "must stand inside the room '" + stair.footRoom + "', with " + Decimal(kStairLanding) +
                                    " m of its floor before the foot");
     if (!Holds(Room(top), covers) || !Holds(Room(top), span(stair.top, stair.top + along * kStairLanding)))
-      plan().Fail(stair.entry, "must come up inside the room '" + stair.topRoom + "', with " +
-                                   Decimal(kStairLanding) + " m of its floor beyond the top");
+      plan().Fail(stair.entry, "must come up inside the room '" + stair.topRoom + "', with " + Decimal(kStairLanding) +
+                                   " m of its floor beyond the top");
     for (const Flight& other : flights_)
       if ((other.foot == foot || other.top == top) && other.covers().Overlaps(covers))
         plan().Fail(stair.entry, "runs into " + other.plan->entry);
@@ -248,9 +248,9 @@ class Layer {
     // A side runs along a wall where a step past it leaves the room.
     const auto open = [&](int room, Vec2 past) { return Inside(Room(room), past, 0.0f); };
     flight.Lay(out_, laid.foot, {open(laid.foot, middle - side), open(laid.foot, middle + side)});
-    flight.LayWell(out_, laid.top, Level(laid.foot) + Height(laid.foot),
-                   {open(laid.top, middle - side), open(laid.top, middle + side),
-                    open(laid.top, foot - flight.along() * 0.03f)});
+    flight.LayWell(
+        out_, laid.top, Level(laid.foot) + Height(laid.foot),
+        {open(laid.top, middle - side), open(laid.top, middle + side), open(laid.top, foot - flight.along() * 0.03f)});
     out_.portals.push_back({laid.foot, laid.top, {}});
     out_.stairs.push_back({laid.plan->name, laid.foot, laid.top, flight.Bottom(), flight.Top(), flight.width(),
                            flight.min(), flight.max()});

@@ -74,7 +74,8 @@ class Batch {
 HouseModel::Room MakeRoom(const HouseLayout& layout, int index) {
   const PlanRoom& plan = layout.plan.rooms[static_cast<std::size_t>(index)];
   HouseModel::Room room;
-  room.middle = Vec3((plan.min.x + plan.max.x) * 0.5f, layout.plan.StoreyOf(plan).level, (plan.min.y + plan.max.y) * 0.5f);
+  room.middle =
+      Vec3((plan.min.x + plan.max.x) * 0.5f, layout.plan.StoreyOf(plan).level, (plan.min.y + plan.max.y) * 0.5f);
   const Mat4 toRoom = glm::translate(Mat4(1.0f), -room.middle);
   Batch batch;
   for (const HouseLayout::Panel& panel : layout.panels)

@@ -338,8 +338,8 @@ HousePlan HousePlan::Read(std::string_view text, std::string file) {
     plan.Fail("", what.substr(what.find(' ') + 1));  // past the library's "[json.exception...]"
   }
   const Entry root(plan, json, "", "");
-  root.Only({"structure", "storeys", "navigation", "looks", "skins", "rooms", "doorways", "walls", "stairs",
-             "spawnPoints"});
+  root.Only(
+      {"structure", "storeys", "navigation", "looks", "skins", "rooms", "doorways", "walls", "stairs", "spawnPoints"});
 
   const Entry structure = root["structure"];
   structure.Only({"wall", "floor", "doorHeight"});

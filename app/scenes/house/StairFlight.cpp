@@ -148,7 +148,8 @@ void StairFlight::Lay(HouseLayout& out, int room, std::array<bool, 2> open) cons
     const float a = (side == 0 ? -1.0f : 1.0f) * (width_ * 0.5f - 0.05f);
     Panel(out, room, At(run_ * 0.5f, a, rise_ * 0.5f + kRailHeight), {0.06f, 0.06f, length}, "DarkWood", climbing);
     for (int i = 0; i < n; ++i) {
-      const float s = (static_cast<float>(i) + 1.0f) * going, floor = std::min(rise_, (static_cast<float>(i) + 1.0f) * riser);
+      const float s = (static_cast<float>(i) + 1.0f) * going,
+                  floor = std::min(rise_, (static_cast<float>(i) + 1.0f) * riser);
       const float rail = s * tangent + kRailHeight - 0.03f;
       Panel(out, room, At(s, a, (floor + rail) * 0.5f), {kBaluster, rail - floor, kBaluster}, "Trim", facing);
     }

@@ -70,8 +70,7 @@ TEST(HousePlanTest, ABadPlanIsOneMessageNamingTheFileAndTheEntry) {
        "test.json: doorways[0]: width must be 0.6..2.5"},
       {"a number that is text", [](Json& p) { p["storeys"][0]["height"] = "tall"; },
        "test.json: storeys[0]: height must be a number"},
-      {"a room on no storey", [](Json& p) { p["rooms"][1]["storey"] = 1; },
-       "test.json: rooms[1]: storey must be 0..0"},
+      {"a room on no storey", [](Json& p) { p["rooms"][1]["storey"] = 1; }, "test.json: rooms[1]: storey must be 0..0"},
       {"a point of three numbers",
        [](Json& p) {
          p["spawnPoints"][0]["at"] = Json::array({1, 1, 1});
@@ -133,7 +132,10 @@ TEST(HousePlanTest, ABadPlanIsOneMessageNamingTheFileAndTheEntry) {
        "test.json: rooms[0].books[1]: at must stay within 0.75 across"},
       {"a lamp that floats", [](Json& p) { p["rooms"][0]["lamps"][0]["kind"] = "table"; },
        "test.json: rooms[0].lamps[0]: must stand on a piece of furniture: give 'on'"},
-      {"a hiding place in a table", [](Json& p) { p["rooms"][0]["furniture"][0]["hide"] = {{"out", {2.0, 3.2}}}; },
+      {"a hiding place in a table",
+       [](Json& p) {
+         p["rooms"][0]["furniture"][0]["hide"] = {{"out", {2.0, 3.2}}};
+       },
        "test.json: rooms[0].furniture[0].hide: no one can hide in a table"},
       {"a slanting wall", [](Json& p) { p["walls"] = Json::parse(R"([{"room": "A", "from": [1, 1], "to": [2, 2]}])"); },
        "test.json: walls[0]: must run along x or along z"},

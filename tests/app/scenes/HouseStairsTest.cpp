@@ -91,7 +91,8 @@ TEST(HouseStairsTest, AStairTheNavigationCannotWalkIsOneMessageNamingTheFileAndT
   const auto stair = [](Json& p) -> Json& { return p["stairs"][0]; };
   const Case cases[] = {
       {"too steep", [&](Json& p) { stair(p)["top"]["at"][1] = 3.7; },
-       "test.json: stairs[0]: is too steep for the navigation: its ramp rises at 62.34 degrees, and its agents climb at most 44"},
+       "test.json: stairs[0]: is too steep for the navigation: its ramp rises at 62.34 degrees, and its agents climb "
+       "at most 44"},
       {"too narrow", [&](Json& p) { stair(p)["width"] = 0.8; },
        "test.json: stairs[0]: is too narrow for the navigation: 0.8 m, and its agents need 0.9"},
       {"to its own storey", [&](Json& p) { stair(p)["top"]["room"] = "Hall"; },
@@ -108,21 +109,29 @@ TEST(HouseStairsTest, AStairTheNavigationCannotWalkIsOneMessageNamingTheFileAndT
        [](Json& p) {
          p["rooms"].push_back(Json::parse(
              R"({"name": "Kitchen", "area": [8, 0, 12, 8], "floor": "FloorTiles", "walls": "Distemper", "ceiling": "Plaster"})"));
-         p["doorways"].push_back(Json::parse(R"({"between": ["Hall", "Kitchen"], "at": 3, "width": 0.9, "door": "single"})"));
+         p["doorways"].push_back(
+             Json::parse(R"({"between": ["Hall", "Kitchen"], "at": 3, "width": 0.9, "door": "single"})"));
        },
        "test.json: stairs[0]: blocks doorways[1]"},
       {"a piece over the well",
        [](Json& p) { p["rooms"][1]["furniture"] = Json::parse(R"([{"piece": "table", "at": [6.5, 4]}])"); },
        "test.json: rooms[1].furniture[0]: the table stands in the way of stairs[0]"},
-      {"a point over the well", [](Json& p) { p["rooms"][1]["books"][0]["at"] = Json::array({7.0, 3.0}); },
+      {"a point over the well",
+       [](Json& p) {
+         p["rooms"][1]["books"][0]["at"] = Json::array({7.0, 3.0});
+       },
        "test.json: rooms[1].books[0]: at lies in the way of stairs[0]"},
-      {"a pendant over the flight", [](Json& p) { p["rooms"][0]["lamps"][0]["at"] = Json::array({7.3, 4.0}); },
+      {"a pendant over the flight",
+       [](Json& p) {
+         p["rooms"][0]["lamps"][0]["at"] = Json::array({7.3, 4.0});
+       },
        "test.json: rooms[0].lamps[0]: at lies in the way of stairs[0]"},
-      {"a doorway between storeys",
-       [](Json& p) { p["doorways"][0]["between"][0] = "Hall"; },
+      {"a doorway between storeys", [](Json& p) { p["doorways"][0]["between"][0] = "Hall"; },
        "test.json: doorways[0]: between must name two rooms of one storey"},
       {"a hiding place's way out far off",
-       [](Json& p) { p["rooms"][2]["furniture"][0]["hide"]["out"] = Json::array({9.0, 2.0}); },
+       [](Json& p) {
+         p["rooms"][2]["furniture"][0]["hide"]["out"] = Json::array({9.0, 2.0});
+       },
        "test.json: rooms[2].furniture[0].hide: out must lie within 1.2 m of the bed"},
   };
   for (const Case& c : cases) {

@@ -297,7 +297,8 @@ TEST_F(PlayerRigTest, BothStairsOfTheShippedHouseAreWalkedUpAndDownAtHisSpeeds) 
         }
         Frames(20);
         const float floor = up ? stair.summit.y : stair.bottom.y;
-        EXPECT_NEAR(Position().y - 1.0f, floor, 0.05f) << stair.name << (up ? ": on the floor above" : ": on the floor below");
+        EXPECT_NEAR(Position().y - 1.0f, floor, 0.05f)
+            << stair.name << (up ? ": on the floor above" : ": on the floor below");
       }
     }
   }
