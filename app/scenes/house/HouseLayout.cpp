@@ -216,7 +216,7 @@ class Layer {
                                    " degrees, and its agents climb at most " + Decimal(bake.maxSlope - kSlopeMargin));
     // Three cells of mesh left between its sides, wherever the bake's grid falls.
     const float narrowest = 2.0f * bake.agentRadius + 3.0f * bake.cellSize;
-    if (stair.width < narrowest)
+    if (stair.width < narrowest - kEpsilon)
       plan().Fail(stair.entry, "is too narrow for the navigation: " + Decimal(stair.width) +
                                    " m, and its agents need " + Decimal(narrowest));
     const Area covers{flight.min(), flight.max()};

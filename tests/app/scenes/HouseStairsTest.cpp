@@ -147,7 +147,8 @@ TEST(HouseStairsTest, AStairTheNavigationCannotWalkIsOneMessageNamingTheFileAndT
 }
 
 // The plan's limits are the bake's: a stair the check lets through is walked from floor to floor,
-// and one just past them, laid out under looser settings, has no way up under the plan's own.
+// and one just past them, which the check refuses, has no way up when laid out under looser
+// settings and baked under the plan's own.
 class HouseStairsBakeTest : public testsupport::SimulationFixture {
  protected:
   // Whether the bake of `plan`, under `bake` settings, walks the stair from floor to floor.
@@ -177,6 +178,15 @@ float RunAt(float degrees) {
   return high;
 }
 
+bool Accepted(const Json& plan) {
+  try {
+    Lay(plan);
+    return true;
+  } catch (const HousePlanError&) {
+    return false;
+  }
+}
+
 TEST_F(HouseStairsBakeTest, WhatThePlanLetsThroughTheBakeWalksAndJustPastItsLimitsItDoesNot) {
   const Json plan = TwoStoreyPlan();
   const engine::NavBakeSettings settings = HousePlan::Read(plan.dump(), "test.json").navigation;
@@ -197,6 +207,7 @@ TEST_F(HouseStairsBakeTest, WhatThePlanLetsThroughTheBakeWalksAndJustPastItsLimi
       edited["stairs"][0]["foot"]["at"] = Json::array({x, 1.2});
       edited["stairs"][0]["top"]["at"] = Json::array({x, 1.2 + c.run});
       edited["stairs"][0]["width"] = c.width;
+      EXPECT_EQ(Accepted(edited), c.walked) << c.what << " at x " << x;
       // Laid out under looser settings, so that the plan's check lets every case through.
       edited["navigation"]["maxSlope"] = 60.0;
       edited["navigation"]["agentRadius"] = 0.15;

@@ -207,8 +207,8 @@ TEST_F(HouseTest, TheThreeModesStartOnDifferentFloorsOrAtLeast25MetresApartByPat
     }
 }
 
-// Both stairs walked from floor to floor, and whoever stands at a foot or a top is on the mesh.
-TEST_F(HouseTest, BothStairsAreWalkedFromFloorToFloor) {
+// Both stairs are walked from floor to floor, straight up the flight, and nobody walks under them.
+TEST_F(HouseTest, BothStairsAreWalkedFromFloorToFloorAndNeverUnder) {
   ASSERT_EQ(model->layout->stairs.size(), 2u);
   for (const HouseLayout::Stair& stair : model->layout->stairs) {
     const Vec3 along = glm::normalize((stair.summit - stair.bottom) * Vec3(1.0f, 0.0f, 1.0f));
@@ -216,6 +216,8 @@ TEST_F(HouseTest, BothStairsAreWalkedFromFloorToFloor) {
     const float length = PathLength(below, above);
     EXPECT_GT(length, glm::distance(below, above) - 0.01f) << stair.name;
     EXPECT_LT(length, glm::distance(below, above) + 1.0f) << stair.name << ": straight up the flight";
+    const Vec3 under = glm::mix(stair.bottom, Vec3(stair.summit.x, stair.bottom.y, stair.summit.z), 0.75f);
+    EXPECT_FALSE(engine::NavMesh::NearestPoint(under, 0.3f).has_value()) << stair.name << ": the floor under it";
   }
 }
 
