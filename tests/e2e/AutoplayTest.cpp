@@ -78,8 +78,8 @@ TEST_F(Autoplay, WinsALevelThenTheNextRunStartsAtTheNextLevel) {
   const int book = record["book"];
   EXPECT_TRUE(book == 2 || book == 3) << book;
 
-  // The second level asks for the record's books, and an item.
-  const nlohmann::json second = Play("level", 12000);
+  // The second level asks for the record's books, and an item: a search of both floors.
+  const nlohmann::json second = Play("level", 30000, 600s);
   EXPECT_EQ(second["target"], book);
   EXPECT_EQ(second["victory"], true);
   EXPECT_GE(second["items"].get<int>(), 1);
