@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/autoplay/AutoplayMode.h"
-#include "engine/platform/Ads.h"
+#include "engine/services/Ads.h"
 
 namespace app {
 

@@ -9,6 +9,7 @@ class AnimationServer final : public Server {
  public:
   AnimationServer();
   ~AnimationServer() override;
+  Stage stage() const override { return Stage::Animation; }
   void Animate() override;
 };
 

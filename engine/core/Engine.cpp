@@ -1,5 +1,7 @@
 #include "engine/core/Engine.h"
 
+#include <algorithm>
+
 #include "engine/core/App.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Time.h"
@@ -24,6 +26,7 @@ Engine::~Engine() {
   scenes_.WaitForWorker();
   world_.Clear();
   // Last added, first gone: a server may lean on one added before it (the renderer on the window).
+  frameOrder_.clear();
   while (!servers_.empty()) servers_.pop_back();
   if (currentEngine == this) currentEngine = nullptr;
 }
@@ -34,6 +37,14 @@ Engine& Engine::current() {
 }
 
 bool Engine::exists() { return currentEngine != nullptr; }
+
+void Engine::Join(std::unique_ptr<Server> server) {
+  const Stage stage = server->stage();
+  const auto after = std::upper_bound(frameOrder_.begin(), frameOrder_.end(), stage,
+                                      [](Stage joining, const Server* other) { return joining < other->stage(); });
+  frameOrder_.insert(after, server.get());
+  servers_.push_back(std::move(server));
+}
 
 void Engine::Start() {
   if (started_) return;
@@ -48,14 +59,14 @@ void Engine::Step() {
   Time::Advance(now - lastClock_);
   lastClock_ = now;
 
-  for (auto& server : servers_) server->ReadInput();
+  for (Server* server : frameOrder_) server->ReadInput();
   world_.StartPending();
-  for (auto& server : servers_) server->Simulate();
+  for (Server* server : frameOrder_) server->Simulate();
   world_.Update();
   world_.routines().ResumeWaiting();
-  for (auto& server : servers_) server->Animate();
+  for (Server* server : frameOrder_) server->Animate();
   world_.LateUpdate();
-  for (auto& server : servers_) server->Present();
+  for (Server* server : frameOrder_) server->Present();
   world_.routines().ResumeEndOfFrame();
   world_.FreeDestroyed();
   scenes_.ServePending();
@@ -80,7 +91,7 @@ void Engine::Quit() {
   quitDelivered_ = true;
   world_.BroadcastQuit();
   App::onQuit.Invoke();
-  for (auto& server : servers_) server->Shutdown();
+  for (Server* server : frameOrder_) server->Shutdown();
 }
 
 }  // namespace engine

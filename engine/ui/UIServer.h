@@ -14,6 +14,7 @@ class UIServer final : public Server, public Overlay {
   // Without a render server the UI works (hit tests, events) but is not drawn.
   explicit UIServer(RenderServer* render = nullptr);
   ~UIServer() override;
+  Stage stage() const override { return Stage::Interface; }
 
   void ReadInput() override;
   void Paint(Painter& painter) override;

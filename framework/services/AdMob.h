@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/platform/AdmobClient.h"
+#include "engine/services/AdmobClient.h"
 #include "framework/core/ScriptableSingleton.h"
 #include "framework/services/AdSize.h"
 #include "framework/services/AdType.h"

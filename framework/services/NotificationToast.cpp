@@ -1,6 +1,6 @@
 #include "framework/services/NotificationToast.h"
 
-#include "engine/platform/RunningService.h"
+#include "engine/services/RunningService.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIBuilder.h"
 

@@ -10,7 +10,7 @@
 
 #include "app/scenes/interface/GameInterface.h"
 #include "engine/core/Objects.h"
-#include "engine/platform/AnalyticsFile.h"
+#include "engine/services/AnalyticsFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/media/AudioInitiator.h"

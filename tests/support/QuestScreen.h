@@ -18,7 +18,7 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
-#include "engine/platform/ZobuClient.h"
+#include "engine/services/ZobuClient.h"
 #include "engine/ui/Button.h"
 #include "game/gameplay/Calculator.h"
 #include "game/gameplay/ItemManager.h"
@@ -30,7 +30,7 @@
 namespace testsupport {
 
 // A Zobu client with a video always ready, counting the ones shown.
-class CountingZobu final : public engine::Server, public engine::ZobuClient {
+class CountingZobu final : public engine::Service, public engine::ZobuClient {
  public:
   int shown = 0;
   void Initialize(std::string, bool) override {}

@@ -18,6 +18,7 @@ namespace testsupport {
 // What the platform server does at the input step, without a window.
 class InputStep final : public engine::Server {
  public:
+  engine::Stage stage() const override { return engine::Stage::Platform; }
   void ReadInput() override { engine::Input::Update(); }
 };
 

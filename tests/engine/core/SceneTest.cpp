@@ -35,6 +35,7 @@ class Quitter : public engine::Component {
 // Records, for each scene built, how many objects had woken when the servers saw it.
 class BakeWatcher : public engine::Server {
  public:
+  engine::Stage stage() const override { return engine::Stage::Navigation; }
   std::vector<int> wokenAtBake;
   void SceneBuilt(const std::shared_ptr<const engine::LevelData>&) override { wokenAtBake.push_back(Marker::woken); }
 };
@@ -146,6 +147,7 @@ TEST_F(SceneTest, PauseAndResumeReachEveryLiveComponent) {
 // A server whose preparation takes a while, noting whether it was done before the server went.
 class SlowPreparer final : public engine::Server {
  public:
+  engine::Stage stage() const override { return engine::Stage::Navigation; }
   explicit SlowPreparer(bool& doneBeforeGone) : doneBeforeGone_(doneBeforeGone) {}
   ~SlowPreparer() override { doneBeforeGone_ = done_; }
   void PrepareScene(const std::shared_ptr<const engine::LevelData>&) override {

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "engine/core/Server.h"
-#include "engine/platform/AdScreen.h"
-#include "engine/platform/ZobuClient.h"
+#include "engine/services/AdScreen.h"
+#include "engine/services/ZobuClient.h"
 
 namespace engine {
 
-class HouseZobuClient final : public Server, public ZobuClient {
+class HouseZobuClient final : public Service, public ZobuClient {
  public:
   static constexpr const char* kNetwork = "Zobu";
 

@@ -12,12 +12,12 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Server.h"
-#include "engine/platform/Ads.h"
-#include "engine/platform/RunningService.h"
+#include "engine/services/Ads.h"
+#include "engine/services/RunningService.h"
 
 namespace engine {
 
-class AdScreen final : public Server {
+class AdScreen final : public Service {
  public:
   static constexpr double kTestReadyDelay = 2.0;   // real seconds
   static constexpr double kTestVideoLength = 5.0;  // real seconds of countdown

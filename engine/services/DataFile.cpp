@@ -1,4 +1,4 @@
-#include "engine/platform/DataFile.h"
+#include "engine/services/DataFile.h"
 
 #include <fstream>
 #include <sstream>

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "engine/core/Server.h"
-#include "engine/platform/DataFile.h"
-#include "engine/platform/LocalNotifications.h"
-#include "engine/platform/UtcTime.h"
+#include "engine/services/DataFile.h"
+#include "engine/services/LocalNotifications.h"
+#include "engine/services/UtcTime.h"
 
 namespace engine {
 
-class NotificationFile final : public Server, public LocalNotifications {
+class NotificationFile final : public Service, public LocalNotifications {
  public:
   static constexpr std::string_view kFileName = "notifications.json";
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/core/Event.h"
-#include "engine/platform/Ads.h"
-#include "engine/platform/RunningService.h"
+#include "engine/services/Ads.h"
+#include "engine/services/RunningService.h"
 
 namespace engine {
 

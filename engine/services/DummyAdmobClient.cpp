@@ -1,4 +1,4 @@
-#include "engine/platform/DummyAdmobClient.h"
+#include "engine/services/DummyAdmobClient.h"
 
 #include "engine/core/Log.h"
 

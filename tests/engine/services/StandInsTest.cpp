@@ -7,12 +7,12 @@
 #include <sstream>
 
 #include "engine/core/Assets.h"
-#include "engine/platform/AdScreen.h"
-#include "engine/platform/AnalyticsFile.h"
-#include "engine/platform/HouseZobuClient.h"
-#include "engine/platform/NotificationFile.h"
 #include "engine/platform/Url.h"
-#include "engine/platform/UtcTime.h"
+#include "engine/services/AdScreen.h"
+#include "engine/services/AnalyticsFile.h"
+#include "engine/services/HouseZobuClient.h"
+#include "engine/services/NotificationFile.h"
+#include "engine/services/UtcTime.h"
 #include "support/EngineFixture.h"
 
 namespace {

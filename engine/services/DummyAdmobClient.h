@@ -6,11 +6,11 @@
 #include <string>
 
 #include "engine/core/Server.h"
-#include "engine/platform/AdmobClient.h"
+#include "engine/services/AdmobClient.h"
 
 namespace engine {
 
-class DummyAdmobClient final : public Server, public AdmobClient {
+class DummyAdmobClient final : public Service, public AdmobClient {
  public:
   explicit DummyAdmobClient(bool logCalls);
   ~DummyAdmobClient() override;

@@ -3,12 +3,12 @@
 // folder, {"event":"Mode 1","time":"2024-05-01T18:30:00Z"} (UTC).
 
 #include "engine/core/Server.h"
-#include "engine/platform/Analytics.h"
-#include "engine/platform/DataFile.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/DataFile.h"
 
 namespace engine {
 
-class AnalyticsFile final : public Server, public AnalyticsSink {
+class AnalyticsFile final : public Service, public AnalyticsSink {
  public:
   static constexpr std::string_view kFileName = "analytics.jsonl";
 

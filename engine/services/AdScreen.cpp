@@ -1,4 +1,4 @@
-#include "engine/platform/AdScreen.h"
+#include "engine/services/AdScreen.h"
 
 #include <algorithm>
 

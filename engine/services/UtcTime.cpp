@@ -1,4 +1,4 @@
-#include "engine/platform/UtcTime.h"
+#include "engine/services/UtcTime.h"
 
 #include <cstdio>
 #include <ctime>

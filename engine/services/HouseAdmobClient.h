@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "engine/core/Server.h"
-#include "engine/platform/AdScreen.h"
-#include "engine/platform/AdmobClient.h"
+#include "engine/services/AdScreen.h"
+#include "engine/services/AdmobClient.h"
 
 namespace engine {
 
-class HouseAdmobClient final : public Server, public AdmobClient {
+class HouseAdmobClient final : public Service, public AdmobClient {
  public:
   static constexpr const char* kNetwork = "Admob";
   static constexpr double kRewardAmount = 1.0;

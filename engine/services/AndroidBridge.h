@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/platform/RunningService.h"
+#include "engine/services/RunningService.h"
 
 namespace engine {
 

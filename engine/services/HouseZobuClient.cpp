@@ -1,4 +1,4 @@
-#include "engine/platform/HouseZobuClient.h"
+#include "engine/services/HouseZobuClient.h"
 
 #include <algorithm>
 

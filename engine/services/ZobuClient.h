@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/platform/RunningService.h"
+#include "engine/services/RunningService.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
-#include "engine/platform/AnalyticsFile.h"
+#include "engine/services/AnalyticsFile.h"
 
 #include "engine/core/Assets.h"
-#include "engine/platform/UtcTime.h"
+#include "engine/services/UtcTime.h"
 
 namespace engine {
 

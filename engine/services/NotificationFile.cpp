@@ -1,4 +1,4 @@
-#include "engine/platform/NotificationFile.h"
+#include "engine/services/NotificationFile.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/platform/RunningService.h"
+#include "engine/services/RunningService.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "engine/platform/RunningService.h"
+#include "engine/services/RunningService.h"
 
 namespace engine {
 

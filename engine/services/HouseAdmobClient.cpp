@@ -1,4 +1,4 @@
-#include "engine/platform/HouseAdmobClient.h"
+#include "engine/services/HouseAdmobClient.h"
 
 #include <algorithm>
 #include <optional>
