@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/App.h"
 #include "engine/core/Assets.h"
@@ -23,12 +24,14 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 }
 
 Engine::~Engine() {
+  // What its teardown calls finds this engine, even while another one is running.
+  Engine* const running = std::exchange(currentEngine, this);
   scenes_.WaitForWorker();
   world_.Clear();
   // Last added, first gone: a server may lean on one added before it (the renderer on the window).
   frameOrder_.clear();
   while (!servers_.empty()) servers_.pop_back();
-  if (currentEngine == this) currentEngine = nullptr;
+  currentEngine = running == this ? nullptr : running;
 }
 
 Engine& Engine::current() {

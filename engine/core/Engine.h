@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/InputState.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Server.h"
 #include "engine/core/World.h"
@@ -61,6 +62,8 @@ class Engine {
   }
 
   World& world() { return world_; }
+  // Touches, keys and the controller: the platform feeds it, Input reads it.
+  InputState& input() { return input_; }
   SceneLoader& scenes() { return scenes_; }
   const EngineOptions& options() const { return options_; }
   Clock& clock() { return *options_.clock; }
@@ -85,6 +88,7 @@ class Engine {
   void Join(std::unique_ptr<Server> server);
 
   EngineOptions options_;
+  InputState input_;
   World world_;
   std::vector<std::unique_ptr<Server>> servers_;  // in the order they were added: the last goes first
   std::vector<Server*> frameOrder_;               // by stage, then as added

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Input.h"
 #include "engine/core/Registry.h"
-#include "engine/platform/Input.h"
 
 namespace engine {
 namespace {

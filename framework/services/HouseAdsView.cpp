@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/audio/AudioServer.h"
+#include "engine/core/Input.h"
 #include "engine/core/Objects.h"
-#include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIBuilder.h"

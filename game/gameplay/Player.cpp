@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Input.h"
 #include "framework/services/FAdsK.h"
 #include "game/gameplay/BigDoor.h"
 #include "game/gameplay/Calculator.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Input.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 

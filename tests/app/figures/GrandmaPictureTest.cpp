@@ -22,7 +22,7 @@ class GrandmaPictureTest : public testsupport::RenderFixture {
  protected:
   GrandmaPictureTest() : RenderFixture(360, 480) {
     engine().AddServer<engine::AnimationServer>();
-    engine::RenderSettings::ambientLight = Vec3(0.06f, 0.06f, 0.08f);
+    engine::RenderSettings::current.ambientLight = Vec3(0.06f, 0.06f, 0.08f);
 
     engine::SceneObject& eye = engine::CreateObject("Eye");
     eye.transform().localPosition({0.0f, 1.45f, 3.0f});
@@ -75,11 +75,11 @@ TEST_F(GrandmaPictureTest, HerPaleFaceShowsAgainstHerDarkDressUnderALampAndInThe
   EXPECT_LT(BrightnessAt(skirt()), 0.15f);
 
   // As the player meets her: the room's dark and fog, 5 m off, in the beam of his torch.
-  engine::RenderSettings::ambientLight = Vec3(0.13f, 0.13f, 0.16f);
-  engine::RenderSettings::fog = true;
-  engine::RenderSettings::fogStartDistance = 2.0f;
-  engine::RenderSettings::fogEndDistance = 10.0f;
-  engine::RenderSettings::vignette = 0.55f;
+  engine::RenderSettings::current.ambientLight = Vec3(0.13f, 0.13f, 0.16f);
+  engine::RenderSettings::current.fog = true;
+  engine::RenderSettings::current.fogStartDistance = 2.0f;
+  engine::RenderSettings::current.fogEndDistance = 10.0f;
+  engine::RenderSettings::current.vignette = 0.55f;
   engine::FindByName("Lamp")->SetActive(false);
   camera->transform().localPosition({0.3f, 1.62f, 5.0f});
   camera->transform().localEulerAngles({6.0f, 182.0f, 0.0f});

@@ -11,13 +11,13 @@
 #include "app/scenes/interface/GameInterface.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Input.h"
 #include "engine/core/Objects.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Joystick.h"
@@ -44,14 +44,12 @@ float Horizontal(Vec3 v) { return glm::length(Vec3(v.x, 0.0f, v.z)); }
 class PlayerRigTest : public testsupport::SimulationFixture {
  protected:
   PlayerRigTest() {
-    Input::Reset();
     engine().AddServer<testsupport::InputStep>();
     Calculator::isLevel = false;
     RunBtn::isRun = false;
     Grandma::isOver = false;
   }
   ~PlayerRigTest() override {
-    Input::Reset();
     RunBtn::isRun = false;
     Grandma::isOver = false;
   }

@@ -72,7 +72,6 @@ class PlayerTest : public testsupport::SimulationFixture {
   static constexpr Vec2 kFree{640.0f, 400.0f};  // over no UI
 
   PlayerTest() {
-    Input::Reset();
     engine::Screen::Resize(1280, 720);
     engine().AddServer<testsupport::InputStep>();
     engine().AddServer<engine::UIServer>();
@@ -93,7 +92,6 @@ class PlayerTest : public testsupport::SimulationFixture {
     Frames(2);
   }
   ~PlayerTest() override {
-    Input::Reset();
     Calculator::Data::_instance.reset();
     RunBtn::isRun = false;
     Grandma::isOver = false;
@@ -321,7 +319,7 @@ TEST_F(PlayerTest, TheActionUsesWhatLiesWithinReachOfTheFirstLayer) {
   for (const Case c : {Case{1.0f, false, 0, false, true, true, 1}, Case{1.6f, false, 0, false, true, false, 0},
                        Case{1.0f, false, 3, false, true, false, 0}, Case{1.0f, false, 0, false, false, false, 0},
                        Case{1.0f, true, 0, false, true, false, 0}, Case{1.0f, true, 0, true, true, false, 1}}) {
-    engine::Physics::queriesSeeTriggers = c.queriesSeeTriggers;
+    engine::PhysicsSettings::current.queriesSeeTriggers = c.queriesSeeTriggers;
     rig->localEulerAngles({0.0f, 0.0f, 0.0f});
     const Vec3 eye = rig->position();
     engine::SceneObject& thing = testsupport::MakeBox("Thing", eye + Vec3(0.0f, 0.0f, c.distance + 0.25f), Vec3(0.5f));

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/platform/Input.h"
+#include "engine/core/Input.h"
 #include "support/QuestScreen.h"
 
 namespace {

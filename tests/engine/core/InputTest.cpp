@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "engine/platform/Input.h"
+#include "engine/core/Input.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -10,11 +11,9 @@ using engine::Input;
 using engine::TouchPhase;
 using engine::Vec2;
 
-class InputTest : public testing::Test {
+// The running engine's input, stepped by hand.
+class InputTest : public testsupport::EngineFixture {
  protected:
-  InputTest() { Input::Reset(); }
-  ~InputTest() override { Input::Reset(); }
-
   std::vector<TouchPhase> Phases() {
     std::vector<TouchPhase> phases;
     for (const engine::Touch& touch : Input::touches()) phases.push_back(touch.phase);
