@@ -1,6 +1,7 @@
 #pragma once
 // The UI server: at the input step the event system dispatches this frame's pointer events; at
-// the present step, as an overlay of the render server, the canvases paint over the scene.
+// the animation step the fades advance; at the present step, as an overlay of the render server,
+// the canvases paint over the scene.
 
 #include "engine/core/Server.h"
 #include "engine/render/Painter.h"
@@ -17,6 +18,7 @@ class UIServer final : public Server, public Overlay {
   Stage stage() const override { return Stage::Interface; }
 
   void ReadInput() override;
+  void Animate() override;
   void Paint(Painter& painter) override;
 
  private:

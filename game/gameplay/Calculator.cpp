@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/animation/Fade.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Fade.h"
 #include "engine/ui/Image.h"
 #include "framework/core/String.h"
 #include "framework/media/Audio.h"

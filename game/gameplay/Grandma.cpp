@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
-#include "engine/animation/Fade.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/ui/Fade.h"
 #include "engine/ui/Image.h"
 #include "framework/core/AI.h"
 #include "framework/core/Delegate.h"

@@ -3,21 +3,19 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "framework/services/FAdsK.h"
 #include "game/gameplay/BigDoor.h"
 #include "game/gameplay/Calculator.h"
+#include "game/gameplay/Controls.h"
 #include "game/gameplay/Grandma.h"
 #include "game/gameplay/IInteractable.h"
 #include "game/gameplay/InputManager.h"
 #include "game/gameplay/Map.h"
 
 namespace {
-
-using engine::Input;
 
 // The reach sees the first physics layer only: the house, its doors, the books and the items.
 constexpr std::uint32_t kReachLayers = 1u;
@@ -51,8 +49,7 @@ void Player::OnStart() {
 void Player::OnUpdate() {
   Footstep();
   // The controller's south button presses the calculator's keys while a quest shows.
-  const bool action = Input::GetKeyDown(engine::Key::Q) || Input::GetButtonDown(engine::GamepadButton::South);
-  if (action && !Calculator::instance->IsDoingQuest()) TryAction();
+  if (Controls::Pressed(Action::Use) && !Calculator::instance->IsDoingQuest()) TryAction();
   Show(interactiveRedDot, IsInteractable());
 }
 

@@ -2,6 +2,7 @@
 #include "app/scenes/interface/InterfaceScreens.h"
 #include "app/scenes/interface/InterfaceSprites.h"
 #include "engine/ui/Joystick.h"
+#include "game/gameplay/Controls.h"
 #include "game/gameplay/RunBtn.h"
 
 namespace app::scenes {
@@ -77,6 +78,7 @@ void BuildControls(engine::SceneObject& canvas, Calculator& calculator, UIManage
   joystick.axisName = "Player";
   joystick.handle = &UIBuilder::Place(knob, Vec2(0.5f), {116, 116});
   joystick.handleTravel = 0.6f;
+  joystick.idleInput = Controls::Walk;
 
   calculator.actionBtn =
       MakeIconButton(canvas, "actionBtn", InterfaceSprites::Hand(), {170, 170}, {-50, 50}, kBottomRight);

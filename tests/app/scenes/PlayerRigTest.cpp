@@ -22,6 +22,7 @@
 #include "engine/render/Light.h"
 #include "engine/ui/Joystick.h"
 #include "game/gameplay/Calculator.h"
+#include "game/gameplay/Controls.h"
 #include "game/gameplay/Grandma.h"
 #include "game/gameplay/InputManager.h"
 #include "game/gameplay/Map.h"
@@ -62,7 +63,7 @@ class PlayerRigTest : public testsupport::SimulationFixture {
       Calculator& calculator = controller.AddComponent<Calculator>();
       calculator.root = engine::CreateObject("Calculator Screen", &controller);
       calculator.root->SetActive(false);
-      engine::CreateObject("Joystick").AddComponent<engine::Joystick>();
+      engine::CreateObject("Joystick").AddComponent<engine::Joystick>().idleInput = Controls::Walk;
       body = &app::scenes::BuildPlayer(house, app::scenes::GameInterface::Ensure());
     });
     Frames(30);

@@ -17,6 +17,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UIServer.h"
 #include "framework/core/AI.h"
 #include "game/gameplay/Door.h"
 #include "game/gameplay/Grandma.h"
@@ -36,6 +37,7 @@ class GrandmaTest : public testsupport::SimulationFixture {
  protected:
   GrandmaTest() {
     engine().AddServer<engine::AnimationServer>();
+    engine().AddServer<engine::UIServer>();  // the blood's fade
     Grandma::isOver = false;
     Calculator::adCount = 0;
   }

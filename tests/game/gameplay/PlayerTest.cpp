@@ -21,6 +21,7 @@
 #include "engine/ui/UIServer.h"
 #include "game/gameplay/BigDoor.h"
 #include "game/gameplay/Calculator.h"
+#include "game/gameplay/Controls.h"
 #include "game/gameplay/Grandma.h"
 #include "game/gameplay/IInteractable.h"
 #include "game/gameplay/InputManager.h"
@@ -136,7 +137,8 @@ class PlayerTest : public testsupport::SimulationFixture {
 
   void BuildScreen() {
     canvas = &engine::UIBuilder::MakeCanvas("Canvas");
-    ImageAt("Joystick", kPadCentre, {200, 200}).sceneObject().AddComponent<engine::Joystick>();
+    ImageAt("Joystick", kPadCentre, {200, 200}).sceneObject().AddComponent<engine::Joystick>().idleInput =
+        Controls::Walk;
     ImageAt("Button", kButtonCentre, {200, 200}).sceneObject().AddComponent<engine::Button>();
     engine::Image& run = ImageAt("RunBtn", kRunCentre, {200, 200});
     run.sceneObject().AddComponent<engine::Button>();

@@ -1,6 +1,6 @@
 #pragma once
 // Alpha fades of UI graphics over game time. A new fade of a graphic replaces its running one;
-// a duration of 0 sets the alpha at once. The animation server advances them.
+// a duration of 0 sets the alpha at once. The UI server advances them at the animation step.
 
 #include "engine/ui/Graphic.h"
 

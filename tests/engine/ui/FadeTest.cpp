@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/animation/Fade.h"
+#include "engine/ui/Fade.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "support/UIFixture.h"

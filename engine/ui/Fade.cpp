@@ -1,4 +1,4 @@
-#include "engine/animation/Fade.h"
+#include "engine/ui/Fade.h"
 
 #include <algorithm>
 #include <vector>
