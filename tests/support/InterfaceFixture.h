@@ -19,8 +19,8 @@
 #include "game/gameplay/RunBtn.h"
 #include "game/screens/UIManager.h"
 #include "support/AudioService.h"
+#include "support/GameRecords.h"
 #include "support/Presses.h"
-#include "support/RecordStoreFixture.h"
 #include "support/UIFixture.h"
 
 namespace testsupport {
@@ -67,7 +67,7 @@ class InterfaceFixture : public UIFixture {
 
  private:
   static void Forget() {
-    ForgetRecords();
+    ForgetGameRecords();
     ForgetAudio();
     UIManager::isFirstTime = true;
     Calculator::isStoryMode = Calculator::isLevel = Calculator::isUseTimer = false;

@@ -13,7 +13,7 @@
 
 namespace {
 
-using Data = Calculator::Data;
+using Data = testsupport::SampleRecord;
 using engine::LogLevel;
 
 constexpr const char* kFile = "(Calculator+Data).ea";

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/gameplay/Calculator.h"
-#include "support/RecordStoreFixture.h"
+#include "support/GameRecords.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ TEST(CalculatorData, ATargetBelowOneOrALevelBelowZeroIsDamage) {
   }
 }
 
-class CalculatorDataRecord : public testsupport::RecordStoreFixture {};
+class CalculatorDataRecord : public testsupport::GameRecordStoreFixture {};
 
 TEST_F(CalculatorDataRecord, LivesInItsOwnFileWithItsFieldsInOrder) {
   Calculator::Data& data = Calculator::Data::instance();

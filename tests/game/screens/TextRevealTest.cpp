@@ -11,7 +11,7 @@
 #include "game/gameplay/Calculator.h"
 #include "game/screens/DynamicText.h"
 #include "game/screens/DynamicTitle.h"
-#include "support/RecordStoreFixture.h"
+#include "support/GameRecords.h"
 #include "support/UIFixture.h"
 
 namespace {
@@ -19,10 +19,10 @@ namespace {
 class TextRevealTest : public testsupport::UIFixture {
  protected:
   TextRevealTest() {
-    testsupport::ForgetRecords();
+    testsupport::ForgetGameRecords();
     Calculator::Data::instance().book = 3;
   }
-  ~TextRevealTest() override { testsupport::ForgetRecords(); }
+  ~TextRevealTest() override { testsupport::ForgetGameRecords(); }
 
   // A tutorial page: its paragraph text with a next button under it, hidden until built.
   DynamicText& Page(const std::string& paragraph) {
