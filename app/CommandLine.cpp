@@ -90,6 +90,8 @@ const std::vector<Option>& Options() {
        [](CommandLine& c, const std::string& v) { return ParseSeed(v, c.seed); }},
       {"--autoplay", "MODE", "a bot plays the game: level, story, free or timer",
        [](CommandLine& c, const std::string& v) { return (c.autoplay = autoplay::ModeNamed(v)).has_value(); }},
+      {"--difficulty", "easy|normal|hard", "play at this difficulty (the saved one is kept)",
+       [](CommandLine& c, const std::string& v) { return (c.difficulty = GameSettings::Named(v)).has_value(); }},
       {"--print-records", nullptr, "print each saved record as JSON, one line each, and exit",
        [](CommandLine& c, const std::string&) { return c.printRecords = true; }},
       {"--help", nullptr, "show this help", [](CommandLine& c, const std::string&) { return c.help = true; }},

@@ -21,6 +21,7 @@
 #include "engine/services/NotificationFile.h"
 #include "engine/ui/UIServer.h"
 #include "framework/services/Monetization.h"
+#include "game/gameplay/GameSettings.h"
 
 namespace app {
 namespace {
@@ -54,6 +55,7 @@ std::unique_ptr<engine::Engine> MakeGame(const CommandLine& options, std::option
   engineOptions.headless = options.headless;
   engineOptions.dataFolder = options.dataDir;
   if (options.headless) engineOptions.clock = std::make_unique<engine::ManualClock>(1.0 / 60.0);
+  GameSettings::runDifficulty = options.difficulty;
   auto game = std::make_unique<engine::Engine>(std::move(engineOptions));
 
   engine::WindowOptions window;

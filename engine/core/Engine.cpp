@@ -59,10 +59,17 @@ void Engine::Step() {
   if (!started_) Start();
   options_.clock->BeginFrame();
   const double now = options_.clock->Now();
-  Time::Advance(now - lastClock_);
+  const bool held = std::ranges::any_of(frameOrder_, [](const Server* server) { return server->HoldsGame(); });
+  Time::Advance(now - lastClock_, held);
   lastClock_ = now;
 
   for (Server* server : frameOrder_) server->ReadInput();
+  if (held) {
+    // No component, physics step, routine or scene load of the game: it goes on where it stood.
+    for (Server* server : frameOrder_) server->Present();
+    world_.FreeDestroyed();
+    return;
+  }
   world_.StartPending();
   for (Server* server : frameOrder_) server->Simulate();
   world_.Update();

@@ -13,6 +13,8 @@
 //  9. render (the 3D scene, then the UI over it), audio
 // 10. end-of-frame waits
 // 11. free what was destroyed; serve a pending scene load
+// A frame that a server holds (a full-screen ad, Server::HoldsGame) runs only steps 2 and 9,
+// then frees what was destroyed; the game's clocks stand still through it.
 
 #include <cstdint>
 #include <filesystem>

@@ -50,6 +50,10 @@ class Server {
   virtual void SceneBuilt(const std::shared_ptr<const LevelData>& /*level*/) {}
   // Once, after the quit event has been delivered.
   virtual void Shutdown() {}
+  // Asked at the start of every frame: true while this server covers the game as a phone's
+  // full-screen ad does. The game then stands still: its clocks stop, and of the frame only the
+  // servers' input and present steps run, for what lies on top.
+  virtual bool HoldsGame() const { return false; }
 };
 
 // A stand-in for a phone service (an ad network's client, analytics, notifications, the device

@@ -1,5 +1,6 @@
 #pragma once
-// The game clock and the real clock as the frame loop sees them.
+// The game clock and the real clock as the frame loop sees them. While a full-screen ad holds
+// the game (Server::HoldsGame) both stand still; only the platform's own clock runs on.
 
 #include <cstdint>
 
@@ -18,7 +19,11 @@ class Time {
   static double realtime() { return current_.realtime; }
   // Game seconds since the engine started.
   static double time() { return current_.time; }
+  // Frames since the engine started, held ones too.
   static std::int64_t frame() { return current_.frame; }
+  // Real seconds since the engine started on the platform's own clock, which runs on under a
+  // full-screen ad: what the ads themselves count in.
+  static double platformTime() { return current_.platformTime; }
 
   static constexpr float kMaxDelta = 1.0f / 3.0f;
   static constexpr float kFixedDelta = 0.02f;
@@ -32,11 +37,13 @@ class Time {
     float realDelta = 0.0f;
     double realtime = 0.0;
     double time = 0.0;
+    double platformTime = 0.0;
     std::int64_t frame = 0;
   };
 
   static void Reset() { current_ = {}; }
-  static void Advance(double realDelta);
+  // A held frame moves only the platform's clock and the frame count.
+  static void Advance(double realDelta, bool held = false);
 
   static Clocks current_;
 };

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
+#include <string>
 
 #include "engine/render/Shader.h"
 #include "engine/render/VertexArray.h"
@@ -25,19 +26,32 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(#version 300 es
+// COVERAGE: the texture has one channel, drawn as white with its red as alpha (a font's glyphs).
+const char* kFragment = R"(
 precision mediump float;
 uniform sampler2D uTexture;
 in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
-void main() { fragColor = texture(uTexture, vUv) * vColor; }
+void main() {
+  vec4 texel = texture(uTexture, vUv);
+#if COVERAGE
+  texel = vec4(1.0, 1.0, 1.0, texel.r);
+#endif
+  fragColor = texel * vColor;
+}
 )";
+
+std::unique_ptr<Shader> MakeShader(bool coverage) {
+  const std::string fragment = std::string("#version 300 es\n#define COVERAGE ") + (coverage ? "1" : "0") + kFragment;
+  return std::make_unique<Shader>(kVertex, fragment.c_str());
+}
 
 }  // namespace
 
 Painter::Painter()
-    : shader_(std::make_unique<Shader>(kVertex, kFragment)),
+    : rgbaShader_(MakeShader(false)),
+      coverageShader_(MakeShader(true)),
       vertexArray_(std::make_unique<VertexArray>(sizeof(Vertex), std::initializer_list<VertexAttribute>{
                                                                      {0, 2, offsetof(Vertex, position)},
                                                                      {2, 2, offsetof(Vertex, uv)},
@@ -55,9 +69,11 @@ void Painter::Begin(int width, int height) {
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  shader_->Use();
-  shader_->Set("uProjection", glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height)));
-  shader_->Set("uTexture", 0);
+  for (Shader* shader : {rgbaShader_.get(), coverageShader_.get()}) {
+    shader->Use();
+    shader->Set("uProjection", glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height)));
+    shader->Set("uTexture", 0);
+  }
 }
 
 void Painter::Quad(Texture* texture, const std::array<Vec2, 4>& corners, Vec4 uv, Vec4 color) {
@@ -76,6 +92,7 @@ void Painter::Quad(Texture* texture, const std::array<Vec2, 4>& corners, Vec4 uv
 
 void Painter::Flush() {
   if (indices_.empty() || !texture_) return;
+  (texture_->format() == PixelFormat::Coverage ? coverageShader_ : rgbaShader_)->Use();
   glActiveTexture(GL_TEXTURE0);
   texture_->Bind();
   vertexArray_->Upload(vertices_.data(), vertices_.size() * sizeof(Vertex), indices_.data(),

@@ -33,7 +33,8 @@ class Painter {
     Vec2 uv;
     Vec4 color;
   };
-  std::unique_ptr<Shader> shader_;
+  std::unique_ptr<Shader> rgbaShader_;
+  std::unique_ptr<Shader> coverageShader_;
   std::vector<Vertex> vertices_;
   std::vector<std::uint16_t> indices_;
   Texture* texture_ = nullptr;

@@ -62,7 +62,8 @@ void main() {
 )";
 
 // Colours are squared on the way in and rooted on the way out: a cheap stand-in for sRGB, so
-// light falls off the way the eye expects. LIT, LIGHTS, FOG and VIGNETTE are set per variant:
+// light falls off the way the eye expects. COVERAGE (a one-channel texture: white, its red as
+// alpha), LIT, LIGHTS, FOG and VIGNETTE are set per variant:
 // a software renderer runs every branch, so what a draw does not need is left out when compiling.
 // LIGHTS is how many lights a draw takes, rounded up to 1, 2, 4 or 8 with lights that shine on
 // nothing: unrolled loops run fastest there, and each variant costs a stall to compile the first
@@ -89,7 +90,11 @@ in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
 void main() {
-  vec4 base = texture(uTexture, vUv) * uColor * vColor;
+  vec4 texel = texture(uTexture, vUv);
+#if COVERAGE
+  texel = vec4(1.0, 1.0, 1.0, texel.r);
+#endif
+  vec4 base = texel * uColor * vColor;
   vec3 color = base.rgb * base.rgb;
 #if LIT
   vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
@@ -203,7 +208,9 @@ Shader& RenderServer::Variant(const DrawItem& item) {
   const bool lit = item.material->lit, skinned = !item.bones.empty();
   const int lights = lit ? LightSlots(item.lights.count) : 0;
   const bool fog = RenderSettings::current.fog, vignette = RenderSettings::current.vignette > 0.0f;
-  const int key = (lit ? 1 : 0) | lights << 1 | (fog ? 1 : 0) << 5 | (vignette ? 1 : 0) << 6 | (skinned ? 1 : 0) << 7;
+  const bool coverage = item.texture && item.texture->format() == PixelFormat::Coverage;
+  const int key = (lit ? 1 : 0) | lights << 1 | (fog ? 1 : 0) << 5 | (vignette ? 1 : 0) << 6 | (skinned ? 1 : 0) << 7 |
+                  (coverage ? 1 : 0) << 8;
   auto& slot = variants_[key];
   if (!slot.shader) {
     const auto define = [](const char* name, int value) {
@@ -211,7 +218,7 @@ Shader& RenderServer::Variant(const DrawItem& item) {
     };
     const std::string defines = "#version 300 es\n" + define("LIT", lit) + define("LIGHTS", lights) +
                                 define("FOG", fog) + define("VIGNETTE", vignette) + define("SKINNED", skinned) +
-                                define("MAX_BONES", static_cast<int>(Mesh::kMaxBones));
+                                define("COVERAGE", coverage) + define("MAX_BONES", static_cast<int>(Mesh::kMaxBones));
     slot.shader = std::make_unique<Shader>((defines + kLitVertex).c_str(), (defines + kLitFragment).c_str());
   }
   Shader& shader = *slot.shader;

@@ -125,6 +125,12 @@ bool KeepDamagedCopy(const std::string& path, std::string_view bytes) {
   return true;
 }
 
+std::string Joined(const std::vector<std::string>& parts) {
+  std::string joined;
+  for (const std::string& part : parts) joined += (joined.empty() ? "" : "; ") + part;
+  return joined;
+}
+
 }  // namespace
 
 std::string File::ReadJson(const std::string& path) {
@@ -140,9 +146,12 @@ bool File::IsRecordName(std::string_view fileName, std::string_view fileType) {
 
 void File::RefuseProblems(const std::vector<std::string>& problems) {
   if (problems.empty()) return;
-  std::string joined;
-  for (const std::string& problem : problems) joined += (joined.empty() ? "" : "; ") + problem;
-  throw std::invalid_argument(joined);
+  throw std::invalid_argument(Joined(problems));
+}
+
+void File::WarnBounded(std::string_view record, const std::vector<std::string>& changes) {
+  if (changes.empty()) return;
+  engine::Log::Warning(std::string(record) + ": " + Joined(changes));
 }
 
 void File::OnWorker(const std::function<void()>& work) {

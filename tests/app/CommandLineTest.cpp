@@ -28,6 +28,11 @@ TEST(CommandLine, ReadsEveryOption) {
        {std::pair{"level", app::autoplay::AutoplayMode::Level}, std::pair{"story", app::autoplay::AutoplayMode::Story},
         std::pair{"free", app::autoplay::AutoplayMode::Free}, std::pair{"timer", app::autoplay::AutoplayMode::Timer}})
     EXPECT_EQ(app::ParseCommandLine({"--autoplay", word}).options->autoplay, mode);
+  EXPECT_EQ(app::ParseCommandLine({}).options->difficulty, std::nullopt);
+  for (const auto& [word, difficulty] : {std::pair{"easy", GameSettings::Difficulty::Easy},
+                                         std::pair{"normal", GameSettings::Difficulty::Normal},
+                                         std::pair{"hard", GameSettings::Difficulty::Hard}})
+    EXPECT_EQ(app::ParseCommandLine({"--difficulty", word}).options->difficulty, difficulty);
 }
 
 TEST(CommandLine, RefusesWhatItDoesNotKnow) {
@@ -56,6 +61,8 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
       {{"--autoplay", "Story"}, "bad value 'Story' for --autoplay"},
       {{"--autoplay"}, "--autoplay needs MODE"},
       {{"--autoplay", "story", "--input", "tour.txt"}, "--autoplay and --input cannot go together"},
+      {{"--difficulty", "Hard"}, "bad value 'Hard' for --difficulty"},
+      {{"--difficulty", "extreme"}, "bad value 'extreme' for --difficulty"},
   };
   for (const Case& c : cases) {
     const app::ParseResult parsed = app::ParseCommandLine(c.words);
@@ -65,6 +72,7 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
   EXPECT_NE(app::UsageLine().find("[--frames N]"), std::string::npos);
   EXPECT_NE(app::UsageLine().find("[--ads MODE]"), std::string::npos);
   EXPECT_NE(app::UsageLine().find("[--autoplay MODE]"), std::string::npos);
+  EXPECT_NE(app::UsageLine().find("[--difficulty easy|normal|hard]"), std::string::npos);
 }
 
 }  // namespace

@@ -119,6 +119,24 @@ TEST_F(RenderTest, ACoverageTextureDrawsAsWhiteWithItsCoverage) {
                std::invalid_argument);
 }
 
+// Glyphs come from a one-channel atlas: inked in the text's colour, the rest of each quad clear.
+TEST_F(RenderTest, AUiTextInksItsGlyphsInItsColourAndLeavesTheRestClear) {
+  Eye().backgroundColor = Vec4(0.0f, 0.0f, 1.0f, 1.0f);
+  engine::Canvas& canvas = engine::UIBuilder::MakeCanvas("HUD");
+  canvas.referenceResolution = {320, 180};
+  engine::UIBuilder::MakeText(canvas.sceneObject(), "Label", "MW MW", 90.0f).color = Vec4(0, 1, 0, 1);
+  Frames(1);
+  float greenest = 0.0f, darkest = 2.0f;
+  for (int y = 0; y < 180; ++y)
+    for (int x = 0; x < 320; ++x) {
+      const Vec4 pixel = Pixel(x, y);
+      greenest = std::max(greenest, pixel.g);
+      darkest = std::min(darkest, pixel.g + pixel.b);  // a blend of green ink over blue never darkens
+    }
+  EXPECT_GT(greenest, 0.9f);
+  EXPECT_GT(darkest, 0.9f);
+}
+
 TEST_F(RenderTest, AFilledImageShowsItsFractionOverTheScene) {
   engine::Canvas& canvas = engine::UIBuilder::MakeCanvas("HUD");
   canvas.referenceResolution = {320, 180};
