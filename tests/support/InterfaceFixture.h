@@ -34,8 +34,8 @@ class InterfaceFixture : public UIFixture {
     engine().scenes().Register({.name = "Game", .buildIndex = 1, .prepare = {}, .level = {}, .build = [this] {
                                   engine::CreateObject("Audio Initiator").AddComponent<Pelk::AudioInitiator>();
                                   app::scenes::GameInterface::Ensure();
-                                  house = &engine::CreateObject("House");
-                                  ++loads;
+                                  house_ = &engine::CreateObject("House");
+                                  ++loads_;
                                 }});
     engine().scenes().SwitchTo(1);
     Frames(1);
@@ -63,8 +63,8 @@ class InterfaceFixture : public UIFixture {
     Press(close);
   }
 
-  engine::Ref<engine::SceneObject> house;  // the scene's own, replaced by every load
-  int loads = 0;
+  engine::Ref<engine::SceneObject> house_;  // the scene's own, replaced by every load
+  int loads_ = 0;
 
  private:
   static void Forget() {

@@ -8,12 +8,12 @@
 #include <tuple>
 #include <vector>
 
-#include "app/scenes/ScreenColors.h"
 #include "app/scenes/SpritePainter.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Objects.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIBuilder.h"
+#include "framework/ui/ScreenColors.h"
 #include "game/gameplay/Controls.h"
 #include "game/gameplay/QuestBank.h"
 #include "game/screens/KeypadInput.h"
@@ -26,6 +26,7 @@ using engine::UIBuilder;
 using engine::Vec2;
 using engine::Vec3;
 using engine::Vec4;
+using namespace Pelk::ScreenColors;
 
 // The desk: the display column on the left, the keypad on the right, centred below the banner.
 constexpr float kBannerRoom = 100.0f;
@@ -34,17 +35,6 @@ constexpr float kGap = 12.0f;
 constexpr float kPad = 4 * kKey + 3 * kGap;
 constexpr float kColumn = 540.0f;
 constexpr float kDeskGap = 48.0f;
-
-const Vec4 kBackdrop{0.03f, 0.025f, 0.02f, 0.94f};
-const Vec4 kLcd{0.1f, 0.13f, 0.09f, 1.0f};
-const Vec4 kLcdInk{0.74f, 0.86f, 0.55f, 1.0f};
-const Vec4 kKeyFace{0.2f, 0.16f, 0.13f, 1.0f};
-const Vec4 kClearFace{0.4f, 0.13f, 0.1f, 1.0f};
-const Vec4 kWood{0.45f, 0.28f, 0.16f, 1.0f};
-const Vec4 kSoot{0.1f, 0.08f, 0.07f, 1.0f};
-const Vec4 kRight{0.48f, 0.78f, 0.42f, 1.0f};
-const Vec4 kWrong{0.86f, 0.3f, 0.24f, 1.0f};
-const Vec4 kFaintPaper{kPaper.r, kPaper.g, kPaper.b, 0.3f};
 
 // White shapes, tinted by the images that show them.
 struct Shapes {
@@ -175,11 +165,11 @@ void BuildKeypad(SceneObject& desk, Calculator& calculator) {
 void BuildMarks(SceneObject& column, Calculator& calculator, Vec2 at) {
   constexpr float kMark = 76.0f;
   for (int i = 0; i < 3; ++i) {
-    engine::Image& slot = Shape(column, "Mark" + std::to_string(i), Shapes::Get().ring, kFaintPaper);
+    engine::Image& slot = Shape(column, "Mark" + std::to_string(i), Shapes::Get().ring, Faded(kPaper, 0.3f));
     PlaceTopLeft(slot, {at.x + i * (kMark + 14.0f), at.y}, {kMark, kMark});
     Answer& mark = slot.sceneObject().AddComponent<Answer>();
-    mark.correct = &Shape(slot.sceneObject(), "Correct", Shapes::Get().tick, kRight).sceneObject();
-    mark.wrong = &Shape(slot.sceneObject(), "Wrong", Shapes::Get().cross, kWrong).sceneObject();
+    mark.correct = &Shape(slot.sceneObject(), "Correct", Shapes::Get().tick, kRightMark).sceneObject();
+    mark.wrong = &Shape(slot.sceneObject(), "Wrong", Shapes::Get().cross, kWrongMark).sceneObject();
     mark.correct->SetActive(false);
     mark.wrong->SetActive(false);
     calculator.checkMarks.push_back(&mark);

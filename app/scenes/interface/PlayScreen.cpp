@@ -15,7 +15,6 @@ using engine::Vec4;
 // Corners keep this margin; the buttons are at least 110 units, over 9 mm on a 6-inch phone.
 constexpr float kMargin = 28.0f;
 constexpr Vec2 kTopLeft{0.0f, 1.0f}, kTopRight{1.0f, 1.0f}, kBottomLeft{0.0f, 0.0f}, kBottomRight{1.0f, 0.0f};
-const Vec4 kReticle{0.95f, 0.16f, 0.12f, 0.9f};
 
 // A picture that takes no touch: a finger that slides over it still turns the view.
 engine::Image& Decor(engine::SceneObject& parent, std::string name, std::shared_ptr<engine::Sprite> sprite,

@@ -64,12 +64,12 @@ class PlayerRigTest : public testsupport::SimulationFixture {
       calculator.root = engine::CreateObject("Calculator Screen", &controller);
       calculator.root->SetActive(false);
       engine::CreateObject("Joystick").AddComponent<engine::Joystick>().idleInput = Controls::Walk;
-      body = &app::scenes::BuildPlayer(house, app::scenes::GameInterface::Ensure());
+      body_ = &app::scenes::BuildPlayer(house, app::scenes::GameInterface::Ensure());
     });
     Frames(30);
-    rigid = body->GetComponent<engine::RigidBody>();
-    player = body->GetComponent<Player>();
-    input = body->GetComponent<InputManager>();
+    rigid_ = body_->GetComponent<engine::RigidBody>();
+    player_ = body_->GetComponent<Player>();
+    input_ = body_->GetComponent<InputManager>();
   }
 
   // A wide floor, a spawn point at its middle facing north, and the map that lists it.
@@ -86,32 +86,32 @@ class PlayerRigTest : public testsupport::SimulationFixture {
     });
   }
 
-  Vec3 Position() const { return body->transform().position(); }
+  Vec3 Position() const { return body_->transform().position(); }
 
-  engine::SceneObject* body = nullptr;
-  engine::RigidBody* rigid = nullptr;
-  Player* player = nullptr;
-  InputManager* input = nullptr;
+  engine::SceneObject* body_ = nullptr;
+  engine::RigidBody* rigid_ = nullptr;
+  Player* player_ = nullptr;
+  InputManager* input_ = nullptr;
 };
 
 TEST_F(PlayerRigTest, TheBodyAndTheEyeCarryWhatTheGameLooksFor) {
   testsupport::AudioTap sounds(engine());  // the game's sounds, registered by the audio server
   LoadOnFloor();
-  EXPECT_EQ(body->tag, "Player");
-  EXPECT_NE(body->layer, 0) << "the reach ray sees layer 0 only";
-  ASSERT_NE(player, nullptr);
-  ASSERT_NE(input, nullptr);
-  EXPECT_TRUE(Has(rigid->constraints, engine::RigidBodyConstraints::FreezeRotation));
-  EXPECT_NE(body->GetComponent<engine::AudioSource>(), nullptr);
-  ASSERT_EQ(player->footsteps.size(), 4u);
-  for (const auto& clip : player->footsteps) EXPECT_NE(clip, nullptr);
+  EXPECT_EQ(body_->tag, "Player");
+  EXPECT_NE(body_->layer, 0) << "the reach ray sees layer 0 only";
+  ASSERT_NE(player_, nullptr);
+  ASSERT_NE(input_, nullptr);
+  EXPECT_TRUE(Has(rigid_->constraints, engine::RigidBodyConstraints::FreezeRotation));
+  EXPECT_NE(body_->GetComponent<engine::AudioSource>(), nullptr);
+  ASSERT_EQ(player_->footsteps.size(), 4u);
+  for (const auto& clip : player_->footsteps) EXPECT_NE(clip, nullptr);
 
   engine::SceneObject* eye = engine::FindByName("Main Camera");
   ASSERT_NE(eye, nullptr);
   EXPECT_EQ(eye->tag, "MainCamera");
-  EXPECT_EQ(&eye->transform(), &input->rotator->transform());
-  EXPECT_EQ(&eye->transform().parent()->sceneObject(), body);
-  EXPECT_EQ(player->Camera.get(), eye->GetComponent<engine::Camera>());
+  EXPECT_EQ(&eye->transform(), &input_->rotator->transform());
+  EXPECT_EQ(&eye->transform().parent()->sceneObject(), body_);
+  EXPECT_EQ(player_->Camera.get(), eye->GetComponent<engine::Camera>());
   EXPECT_NE(eye->GetComponent<engine::AudioListener>(), nullptr);
   EXPECT_NE(eye->GetComponentInChildren<engine::Light>(), nullptr);
 }
@@ -156,8 +156,8 @@ TEST_F(PlayerRigTest, TheCatchTumblesThePlayerAMetreOrTwoAndNeverThroughAWall) {
     Frames(2);
     const Vec3 forward = engine::EulerToQuat({-c.tilt, 0.0f, 0.0f}) * engine::kForward;
     Grandma::isOver = true;
-    rigid->constraints = engine::RigidBodyConstraints::None;
-    rigid->AddForce(5000.0f * forward);
+    rigid_->constraints = engine::RigidBodyConstraints::None;
+    rigid_->AddForce(5000.0f * forward);
     float farthest = start.z;
     for (int frame = 0; frame < 240; ++frame) {
       Frames(1);
@@ -172,8 +172,8 @@ TEST_F(PlayerRigTest, TheCatchTumblesThePlayerAMetreOrTwoAndNeverThroughAWall) {
     }
     EXPECT_GT(Position().y, 0.0f) << "on the floor";
     engine::Destroy(wall);
-    player->Revive();
-    player->Warp(0);
+    player_->Revive();
+    player_->Warp(0);
     Frames(30);
   }
 }
@@ -190,9 +190,9 @@ TEST_F(PlayerRigTest, EveryBookAndItemPointOfTheShippedHouseCanBeReached) {
     return house;
   });
   ASSERT_TRUE(engine::NavMesh::baked());
-  const float eyeHeight = input->rotator->transform().localPosition().y + 1.0f;
-  const float reach = player->interactiveDistance;
-  const float radius = body->GetComponent<engine::CapsuleCollider>()->radius;
+  const float eyeHeight = input_->rotator->transform().localPosition().y + 1.0f;
+  const float reach = player_->interactiveDistance;
+  const float radius = body_->GetComponent<engine::CapsuleCollider>()->radius;
   const Vec3 spawn = house.spawnPoints.at(0)->transform().position();
 
   // Whether the eye at `place` reaches a face of `thing` (centred at `middle`, `size` across).
@@ -205,7 +205,7 @@ TEST_F(PlayerRigTest, EveryBookAndItemPointOfTheShippedHouseCanBeReached) {
       for (const Vec3 face :
            {Vec3(0, in.y, 0), Vec3(in.x, up, 0), Vec3(-in.x, up, 0), Vec3(0, up, in.z), Vec3(0, up, -in.z)}) {
         const Vec3 look = glm::normalize(middle + pose.rotation() * face - eye);
-        if (glm::degrees(std::asin(-look.y)) > input->maxYAngle) continue;
+        if (glm::degrees(std::asin(-look.y)) > input_->maxYAngle) continue;
         const auto hit = engine::Physics::Raycast(eye, look, reach, 1u, engine::QueryTriggers::Ignore);
         if (hit && &hit->collider->sceneObject() == &thing) return true;
       }

@@ -44,13 +44,13 @@ class SceneTest : public testsupport::EngineFixture {
  protected:
   SceneTest() {
     Marker::woken = 0;
-    watcher = &engine().AddServer<BakeWatcher>();
+    watcher_ = &engine().AddServer<BakeWatcher>();
     engine::Scenes::Register({.name = "Startup", .buildIndex = 0, .prepare = {}, .build = [] {
                                 engine::CreateObject("Intro").AddComponent<Marker>();
                               }});
     engine::Scenes::Register({.name = "Game",
                               .buildIndex = 1,
-                              .prepare = [this] { preparedOn = std::this_thread::get_id(); },
+                              .prepare = [this] { preparedOn_ = std::this_thread::get_id(); },
                               .build =
                                   [] {
                                     engine::SceneObject& room = engine::CreateObject("Room");
@@ -60,15 +60,15 @@ class SceneTest : public testsupport::EngineFixture {
     engine().Start();
   }
 
-  BakeWatcher* watcher = nullptr;
-  std::thread::id preparedOn;
+  BakeWatcher* watcher_ = nullptr;
+  std::thread::id preparedOn_;
 };
 
 TEST_F(SceneTest, StartBuildsTheStartupScene) {
   EXPECT_EQ(engine::Scenes::activeIndex(), 0);
   EXPECT_EQ(engine::Scenes::activeName(), "Startup");
   EXPECT_NE(engine::FindByName("Intro"), nullptr);
-  EXPECT_EQ(watcher->wokenAtBake, std::vector<int>{0});
+  EXPECT_EQ(watcher_->wokenAtBake, std::vector<int>{0});
   EXPECT_EQ(Marker::woken, 1);
 }
 
@@ -86,7 +86,7 @@ TEST_F(SceneTest, LoadIsServedAtTheEndOfTheFrameAndKeepsOnlyKeptObjects) {
   EXPECT_NE(engine::FindByName("Manager"), nullptr);
   EXPECT_NE(engine::FindByName("Lamp"), nullptr);
   // The servers saw the new scene before its objects woke.
-  EXPECT_EQ(watcher->wokenAtBake, (std::vector<int>{0, 1}));
+  EXPECT_EQ(watcher_->wokenAtBake, (std::vector<int>{0, 1}));
   EXPECT_EQ(Marker::woken, 3);
 }
 
@@ -108,7 +108,7 @@ TEST_F(SceneTest, BackgroundLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   EXPECT_FLOAT_EQ(load->progress(), 0.9f);
-  EXPECT_NE(preparedOn, std::this_thread::get_id());
+  EXPECT_NE(preparedOn_, std::this_thread::get_id());
   Frames(3);
   EXPECT_EQ(engine::Scenes::activeIndex(), 0);
   EXPECT_FALSE(load->done());
