@@ -5,6 +5,7 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Assets.h"
+#include "engine/core/StdCompat.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -59,7 +60,7 @@ void Engine::Step() {
   if (!started_) Start();
   options_.clock->BeginFrame();
   const double now = options_.clock->Now();
-  const bool held = std::ranges::any_of(frameOrder_, [](const Server* server) { return server->HoldsGame(); });
+  const bool held = stdx::any_of(frameOrder_, [](const Server* server) { return server->HoldsGame(); });
   Time::Advance(now - lastClock_, held);
   lastClock_ = now;
 

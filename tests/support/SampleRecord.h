@@ -1,7 +1,7 @@
 #pragma once
 // A record for the record store's own tests, shaped as the game's level record and saved under
 // its name, so those tests read and write the files the game makes without the game: a fixture
-// file, a saver killed mid-write. It refuses a book target below 1, as the game's does.
+// file, a saver killed mid-write. It refuses a level below 0 and a book target below 1, as the game's does.
 
 #include <cstdint>
 #include <string>
@@ -21,8 +21,10 @@ class SampleRecord : public Pelk::Serializable<SampleRecord> {
   std::int32_t lastSafeZone = 0;
 
   std::vector<std::string> Validate() const {
-    if (book >= 1) return {};
-    return {"book: " + std::to_string(book) + " is below 1"};
+    std::vector<std::string> problems;
+    if (level < 0) problems.push_back("level: " + std::to_string(level) + " is below 0");
+    if (book < 1) problems.push_back("book: " + std::to_string(book) + " is below 1");
+    return problems;
   }
 
   PELK_RECORD_FIELDS(SampleRecord, level, book, lastSafeZone)

@@ -13,11 +13,11 @@ namespace {
 
 using engine::Stage;
 
-class Recorder final : public engine::Server {
+class StageRecorder final : public engine::Server {
  public:
-  Recorder(std::string name, Stage stage, std::vector<std::string>& log)
+  StageRecorder(std::string name, Stage stage, std::vector<std::string>& log)
       : name_(std::move(name)), stage_(stage), log_(log) {}
-  ~Recorder() override { log_.push_back("gone " + name_); }
+  ~StageRecorder() override { log_.push_back("gone " + name_); }
   Stage stage() const override { return stage_; }
   void ReadInput() override { log_.push_back("input " + name_); }
   void Present() override { log_.push_back("present " + name_); }
@@ -37,7 +37,7 @@ TEST(FrameOrder, ServersStepByStageThenAsAddedAndGoLastAddedFirst) {
                                                                                 {"window", Stage::Platform},
                                                                                 {"render", Stage::Render},
                                                                                 {"bot", Stage::Drivers}})
-      game->AddServer<Recorder>(name, stage, log);
+      game->AddServer<StageRecorder>(name, stage, log);
     game->Step();
   }
   EXPECT_EQ(log, (std::vector<std::string>{"input script", "input bot", "input window", "input render", "input audio",
