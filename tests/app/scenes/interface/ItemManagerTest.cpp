@@ -91,4 +91,15 @@ TEST_F(ItemManagerTest, TheInventorysOwnCheckWinsInAnyMode) {
   EXPECT_TRUE(Shown("Victory"));
 }
 
+TEST_F(ItemManagerTest, TheInventorysOwnCheckWinsNothingWithoutTheItemsOrTheBooks) {
+  Calculator::Data::instance().level = 1;  // one item needed
+  calculator().currentBook(8);
+  items().CheckGame();
+  EXPECT_FALSE(Shown("Victory")) << "no item yet";
+  MakeItem(ItemIcons::Key()).Interactive();
+  calculator().currentBook(7);
+  items().CheckGame();
+  EXPECT_FALSE(Shown("Victory")) << "a book short";
+}
+
 }  // namespace
