@@ -40,8 +40,10 @@ class Batch {
     if (!into) into = std::make_shared<Mesh>();
     into->Append(mesh, transform);
   }
-  void AddBox(std::string_view material, const HouseLayout::Box& box, const Mat4& transform) {
-    Add(material, *engine::Primitives::Box(box.size), transform * glm::translate(Mat4(1.0f), box.centre));
+  void AddBox(std::string_view material, const HouseLayout::Box& box, const Mat4& transform,
+              const engine::Quat& rotation = engine::kIdentity) {
+    Add(material, *engine::Primitives::Box(box.size),
+        transform * glm::translate(Mat4(1.0f), box.centre) * glm::mat4_cast(rotation));
   }
   void AddPart(const FurniturePart& part, const Mat4& transform) {
     const Mat4 local = glm::translate(Mat4(1.0f), part.centre) * glm::mat4_cast(engine::EulerToQuat(part.euler));
@@ -72,11 +74,12 @@ class Batch {
 HouseModel::Room MakeRoom(const HouseLayout& layout, int index) {
   const PlanRoom& plan = layout.plan.rooms[static_cast<std::size_t>(index)];
   HouseModel::Room room;
-  room.middle = Vec3((plan.min.x + plan.max.x) * 0.5f, 0.0f, (plan.min.y + plan.max.y) * 0.5f);
+  room.middle =
+      Vec3((plan.min.x + plan.max.x) * 0.5f, layout.plan.StoreyOf(plan).level, (plan.min.y + plan.max.y) * 0.5f);
   const Mat4 toRoom = glm::translate(Mat4(1.0f), -room.middle);
   Batch batch;
   for (const HouseLayout::Panel& panel : layout.panels)
-    if (panel.room == index) batch.AddBox(panel.material, panel.box, toRoom);
+    if (panel.room == index) batch.AddBox(panel.material, panel.box, toRoom, panel.rotation);
   for (const HouseLayout::Piece& piece : layout.pieces)
     if (piece.room == index)
       for (const FurniturePart& part : piece.design->parts) batch.AddPart(part, toRoom * Placed(piece.pose));
