@@ -6,13 +6,16 @@
 #include <memory>
 #include <string>
 
-#include "app/scenes/ScreenColors.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuilder.h"
+#include "framework/ui/ScreenColors.h"
 
 namespace app::scenes {
+
+// The screens speak in the one colour table.
+using namespace Pelk::ScreenColors;
 
 // The smallest text of the screens: its capitals stand over 2.2 mm on a 6-inch phone at 19.5:9
 // (about a 9-point print), where a canvas unit is 0.089 mm.

@@ -36,7 +36,7 @@ struct ScriptHooks {
   std::function<void(int width, int height)> resize;
 };
 
-class ScriptPlayer final : public engine::Server {
+class ScriptPlayer final : public engine::Driver {
  public:
   // The finger a script touches with: well above the ones a touch screen gives the game.
   static constexpr int kFinger = 20;

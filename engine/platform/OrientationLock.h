@@ -5,15 +5,17 @@
 // the game goes on where it stood. It holds only while such a page is there (armed), so a game
 // started upright loads up to the page. Add it after the platform server, which sizes the screen.
 
+#include "engine/core/Engine.h"
 #include "engine/core/Event.h"
 #include "engine/core/Server.h"
-#include "engine/platform/RunningService.h"
 
 namespace engine {
 
 class OrientationLock final : public Server {
  public:
-  static OrientationLock* current() { return RunningService<OrientationLock>(); }
+  static OrientationLock* current() { return Engine::exists() ? Engine::current().GetServer<OrientationLock>() : nullptr; }
+  // After the window, which sizes the screen from its events.
+  Stage stage() const override { return Stage::Platform; }
 
   // Set by the page that asks to turn the phone while it is there to show.
   bool armed = false;

@@ -181,7 +181,7 @@ void RenderServer::Present() {
 
 void RenderServer::Finish() { glFinish(); }
 
-void RenderServer::ResetSceneSettings() { RenderSettings::Reset(); }
+void RenderServer::ResetSceneSettings() { RenderSettings::current = {}; }
 
 void RenderServer::Shutdown() {
   if (!options_.screenshot.empty()) screenshotWritten_ = lastFrame_.SavePng(options_.screenshot);
@@ -207,7 +207,7 @@ void RenderServer::DrawCamera(const Camera& camera, bool first) {
 Shader& RenderServer::Variant(const DrawItem& item) {
   const bool lit = item.material->lit, skinned = !item.bones.empty();
   const int lights = lit ? LightSlots(item.lights.count) : 0;
-  const bool fog = RenderSettings::fog, vignette = RenderSettings::vignette > 0.0f;
+  const bool fog = RenderSettings::current.fog, vignette = RenderSettings::current.vignette > 0.0f;
   const bool coverage = item.texture && item.texture->format() == PixelFormat::Coverage;
   const int key = (lit ? 1 : 0) | lights << 1 | (fog ? 1 : 0) << 5 | (vignette ? 1 : 0) << 6 | (skinned ? 1 : 0) << 7 |
                   (coverage ? 1 : 0) << 8;
@@ -228,10 +228,10 @@ Shader& RenderServer::Variant(const DrawItem& item) {
     slot.lights.reset();
     shader.Set("uViewProjection", frame_.viewProjection);
     shader.Set("uEye", frame_.eye);
-    shader.Set("uAmbient", RenderSettings::ambientLight);
-    shader.Set("uFog", Vec3(RenderSettings::fogStartDistance, RenderSettings::fogEndDistance, 0.0f));
-    shader.Set("uFogColor", RenderSettings::fogColor);
-    shader.Set("uVignette", Vec3(RenderSettings::vignette, static_cast<float>(Screen::width()),
+    shader.Set("uAmbient", RenderSettings::current.ambientLight);
+    shader.Set("uFog", Vec3(RenderSettings::current.fogStartDistance, RenderSettings::current.fogEndDistance, 0.0f));
+    shader.Set("uFogColor", RenderSettings::current.fogColor);
+    shader.Set("uVignette", Vec3(RenderSettings::current.vignette, static_cast<float>(Screen::width()),
                                  static_cast<float>(Screen::height())));
     shader.Set("uTexture", 0);
   }

@@ -6,10 +6,13 @@
 
 #include "app/script/Sums.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/services/AdScreen.h"
 #include "game/gameplay/Book.h"
 #include "game/gameplay/Calculator.h"
 #include "game/gameplay/Grandma.h"

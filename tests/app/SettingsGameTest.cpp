@@ -9,19 +9,19 @@
 #include "game/gameplay/Player.h"
 #include "game/screens/UIManager.h"
 #include "support/RealGame.h"
-#include "support/RecordStoreFixture.h"
+#include "support/GameRecords.h"
 
 namespace {
 
 class SettingsGameTest : public testsupport::RealGame {
  protected:
   SettingsGameTest() {
-    testsupport::ForgetRecords();
+    testsupport::ForgetGameRecords();
     Start(engine::AdsMode::Instant, 1);
   }
   ~SettingsGameTest() override {
     UIManager::isFirstTime = true;
-    testsupport::ForgetRecords();
+    testsupport::ForgetGameRecords();
   }
 
   static const InputManager& Look() { return *Player::instance->GetComponent<InputManager>(); }
@@ -60,7 +60,7 @@ TEST_F(SettingsGameTest, ChangesApplyToTheWaitingGameAtOnceToTheNextGameAndToThe
   applied();
 
   game_->Quit();  // its records saved
-  testsupport::ForgetRecords();
+  testsupport::ForgetGameRecords();
   UIManager::isFirstTime = true;
   Start(engine::AdsMode::Instant, 1);
   Play("storyMode", "tutorialClose0");

@@ -9,17 +9,15 @@
 
 #include "app/Game.h"
 #include "app/script/ScreenReading.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
-#include "engine/platform/AdScreen.h"
-#include "engine/platform/Input.h"
+#include "engine/services/AdScreen.h"
 #include "support/TempFolder.h"
 
 namespace testsupport {
 
 class RealGame : public testing::Test {
  protected:
-  ~RealGame() override { engine::Input::Reset(); }
-
   // A new game on the data folder; the one before, if any, quits first (its records saved).
   void Start(engine::AdsMode ads = engine::AdsMode::Test, int seed = 5) {
     if (game_) game_->Quit();

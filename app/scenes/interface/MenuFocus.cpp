@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "engine/platform/Input.h"
+#include "engine/core/Input.h"
 #include "engine/ui/EventSystem.h"
 
 namespace app::scenes {

@@ -10,8 +10,6 @@ using engine::UIBuilder;
 using engine::Vec2;
 using engine::Vec4;
 
-const Vec4 kCardFace{0.11f, 0.09f, 0.08f, 0.94f};
-
 // A card of the selector: its name, and a line under it on what it means.
 engine::Button& CardButton(SceneObject& selector, const char* name, const char* title, const char* hint, Vec2 at) {
   constexpr float kHeight = 128.0f;

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "game/gameplay/GameSettings.h"
-#include "support/RecordStoreFixture.h"
+#include "support/GameRecords.h"
 
 namespace {
 
 using Difficulty = GameSettings::Difficulty;
 
-class GameSettingsRecord : public testsupport::RecordStoreFixture {
+class GameSettingsRecord : public testsupport::GameRecordStoreFixture {
  protected:
   ~GameSettingsRecord() override { GameSettings::runDifficulty.reset(); }
 
@@ -50,7 +50,7 @@ TEST_F(GameSettingsRecord, AFileReadsByFieldNameAndAnUnknownDifficultyIsDamage) 
       {R"({"difficulty":2})", Difficulty::Normal, true},
   };
   for (const Case& c : cases) {
-    testsupport::ForgetRecords();
+    testsupport::ForgetGameRecords();
     std::filesystem::remove(RecordPath(std::string(kFile) + ".damaged"));
     testsupport::WriteFileBytes(RecordPath(kFile), RecordFileOf(c.json));
     log_.Clear();
@@ -84,7 +84,7 @@ TEST_F(GameSettingsRecord, EverySettingIsSavedByItsNameAndReadBack) {
   EXPECT_EQ(SavedJson(kFile),
             R"({"difficulty":"normal","lookSensitivity":0.35,"invertLook":true,"soundVolume":0.4,"musicVolume":0.0,)"
             R"("captions":false})");
-  testsupport::ForgetRecords();
+  testsupport::ForgetGameRecords();
   const GameSettings::Data& read = GameSettings::Data::instance();
   EXPECT_FLOAT_EQ(read.lookSensitivity, 0.35f);
   EXPECT_TRUE(read.invertLook);
@@ -108,7 +108,7 @@ TEST_F(GameSettingsRecord, ASliderValueOutsideItsRangeIsBroughtWithinItWithOneWa
       {R"({"lookSensitivity":null})", 0.15f, 1.0f, 1.0f, true},
   };
   for (const Case& c : cases) {
-    testsupport::ForgetRecords();
+    testsupport::ForgetGameRecords();
     testsupport::WriteFileBytes(RecordPath(kFile), RecordFileOf(c.json));
     log_.Clear();
     const GameSettings::Data& read = GameSettings::Data::instance();

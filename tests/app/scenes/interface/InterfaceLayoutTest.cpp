@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/scenes/interface/TurnPhonePage.h"
-#include "engine/platform/AdScreen.h"
 #include "engine/platform/Screen.h"
+#include "engine/services/AdScreen.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Slider.h"

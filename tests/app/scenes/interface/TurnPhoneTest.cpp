@@ -23,7 +23,7 @@ TEST_F(TurnPhoneTest, UprightThePageShowsOverAHeldGameAndWideAgainTheGameGoesOn)
   Frames(2);
   EXPECT_TRUE(PageShown());
   const double held = engine::Time::time();
-  const int loadsBefore = loads;
+  const int loadsBefore = loads_;
   Frames(60);
   EXPECT_EQ(engine::Time::time(), held) << "the game's clock stands";
   EXPECT_GT(held, before);
@@ -36,7 +36,7 @@ TEST_F(TurnPhoneTest, UprightThePageShowsOverAHeldGameAndWideAgainTheGameGoesOn)
   EXPECT_FALSE(PageShown());
   Frames(60);
   EXPECT_NEAR(engine::Time::time(), held + 61.0 / 60.0, 1e-6) << "it goes on from where it stood";
-  EXPECT_EQ(loads, loadsBefore);
+  EXPECT_EQ(loads_, loadsBefore);
   EXPECT_FALSE(menus().mainMenu->activeSelf()) << "straight back to the game";
 }
 
