@@ -33,6 +33,8 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     case SDLK_DOWN: return Key::Down;
     case SDLK_LEFT: return Key::Left;
     case SDLK_RIGHT: return Key::Right;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return Key::Shift;
     default: return std::nullopt;
   }
 }

@@ -3,10 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
-#include "engine/core/Input.h"
 #include "engine/services/Analytics.h"
 #include "framework/services/FAdsK.h"
 #include "game/gameplay/Calculator.h"
+#include "game/gameplay/Controls.h"
 #include "game/gameplay/ItemManager.h"
 #include "game/gameplay/RunBtn.h"
 
@@ -45,12 +45,8 @@ void UIManager::OnStart() {
 
 void UIManager::OnUpdate() {
   nextLevel->sceneObject().SetActive(Calculator::isLevel);
-  using engine::GamepadButton;
-  using engine::Input;
-  // East goes back on a menu only: in play it toggles running.
-  if (Input::GetKeyDown(engine::Key::Escape) || Input::GetButtonDown(GamepadButton::Start) ||
-      (MenusOpen() && Input::GetButtonDown(GamepadButton::East)))
-    Back();
+  // Menu back (East) goes back on a menu only: in play East toggles running.
+  if (Controls::Pressed(Action::Pause) || (MenusOpen() && Controls::Pressed(Action::MenuBack))) Back();
 }
 
 // As a phone's game does: what goes to the background comes back paused.

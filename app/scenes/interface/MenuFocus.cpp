@@ -3,15 +3,11 @@
 #include <cstdlib>
 #include <limits>
 
-#include "engine/core/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "game/gameplay/Controls.h"
 
 namespace app::scenes {
 namespace {
-
-using engine::GamepadButton;
-using engine::Input;
-using engine::Key;
 
 // Not a finger or the mouse, nor the keypad's.
 constexpr int kKeyPointer = -101;
@@ -24,8 +20,6 @@ engine::PointerEventData PointerAt(const engine::Component& element) {
   const engine::Vec2 centre = CentreOf(element);
   return {.pointerId = kKeyPointer, .position = centre, .delta = engine::Vec2(0.0f), .pressPosition = centre};
 }
-
-bool Pressed(Key key, GamepadButton button) { return Input::GetKeyDown(key) || Input::GetButtonDown(button); }
 
 }  // namespace
 
@@ -40,10 +34,9 @@ void MenuFocus::OnUpdate() {
     held_ = nullptr;
   }
   if (focused >= items.size() || !items[focused].control || !Showing(*items[focused].control)) return;
-  const bool up = Pressed(Key::Up, GamepadButton::DpadUp), down = Pressed(Key::Down, GamepadButton::DpadDown);
-  const bool left = Pressed(Key::Left, GamepadButton::DpadLeft), right = Pressed(Key::Right, GamepadButton::DpadRight);
-  const bool press =
-      Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::KpEnter) || Input::GetButtonDown(GamepadButton::South);
+  const bool up = Controls::Pressed(Action::MenuUp), down = Controls::Pressed(Action::MenuDown);
+  const bool left = Controls::Pressed(Action::MenuLeft), right = Controls::Pressed(Action::MenuRight);
+  const bool press = Controls::Pressed(Action::MenuPress);
   if (!(up || down || left || right || press)) return;
   // The first key shows where the focus is, and does no more.
   if (!shown_) {

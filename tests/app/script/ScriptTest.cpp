@@ -38,10 +38,11 @@ TEST(Script, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
       "resume\n"
       "quit\n"
       "window 360 780\n"
-      "button Start\n");
+      "button Start\n"
+      "hold Shift 30\n");
   ASSERT_TRUE(parsed.script) << parsed.errorLine << ": " << parsed.error;
   const std::vector<Line>& lines = parsed.script->lines;
-  ASSERT_EQ(lines.size(), 20u);
+  ASSERT_EQ(lines.size(), 21u);
   EXPECT_EQ(lines[0].number, 3);
   EXPECT_EQ(lines[0].text, "wait 12");
   EXPECT_EQ(std::get<Wait>(lines[0].command).frames, 12);
@@ -74,6 +75,8 @@ TEST(Script, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
   EXPECT_EQ(std::get<WindowSize>(lines[18].command).width, 360);
   EXPECT_EQ(std::get<WindowSize>(lines[18].command).height, 780);
   EXPECT_EQ(std::get<PadButton>(lines[19].command).button, GamepadButton::Start);
+  EXPECT_EQ(std::get<Hold>(lines[20].command).key, Key::Shift);
+  EXPECT_EQ(std::get<Hold>(lines[20].command).frames, 30);
 }
 
 TEST(Script, RefusesABadLineWithItsNumber) {
@@ -107,7 +110,7 @@ TEST(Script, RefusesABadLineWithItsNumber) {
       {"key ww", "unknown key 'ww'"},
       {"key", "key K: wrong number of arguments"},
       {"hold W", "hold K N: wrong number of arguments"},
-      {"hold Shift 3", "unknown key 'Shift'"},
+      {"hold Ctrl 3", "unknown key 'Ctrl'"},
       {"hold W -3", "bad frame count '-3' (a whole number, 0 or more)"},
       {"stick 0 1.01 3", "bad stick value '1.01' (-1..1)"},
       {"stick -2 0 3", "bad stick value '-2' (-1..1)"},
