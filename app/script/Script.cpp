@@ -67,12 +67,27 @@ class Arguments {
   float StickValue(std::size_t i) { return Number(i, -1.0, 1.0, "stick value"); }
   Vec2 FractionPoint(std::size_t i) { return {Fraction(i), Fraction(i + 1)}; }
 
-  engine::Key Key(std::size_t i) {
-    std::string name(words_[i]);
+  // Keys joined by '+', held together: the first, and those with it.
+  std::pair<engine::Key, std::vector<engine::Key>> Chord(std::size_t i) {
+    std::vector<engine::Key> keys;
+    const std::string_view word = words_[i];
+    for (std::size_t from = 0;;) {
+      const std::size_t plus = word.find('+', from);
+      keys.push_back(KeyNamedOrFail(word.substr(from, plus == std::string_view::npos ? plus : plus - from)));
+      if (plus == std::string_view::npos) break;
+      from = plus + 1;
+    }
+    return {keys.front(), std::vector<engine::Key>(keys.begin() + 1, keys.end())};
+  }
+
+  engine::Key Key(std::size_t i) { return KeyNamedOrFail(words_[i]); }
+
+  engine::Key KeyNamedOrFail(std::string_view word) {
+    std::string name(word);
     // A letter in either case; every other key by its name as the input layer spells it.
     if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') name[0] = static_cast<char>(name[0] - 'a' + 'A');
     if (const std::optional<engine::Key> key = engine::KeyNamed(name)) return *key;
-    Fail("unknown key '" + std::string(words_[i]) + "'");
+    Fail("unknown key '" + std::string(word) + "'");
     return engine::Key::A;
   }
 
@@ -146,7 +161,8 @@ constexpr Syntax kSyntax[] = {
      }},
     {"hold", "K N", 2, 2,
      [](Arguments& a) -> Command {
-       return Hold{a.Key(0), a.Frames(1)};
+       auto [key, with] = a.Chord(0);
+       return Hold{key, a.Frames(1), std::move(with)};
      }},
     {"stick", "X Y N", 3, 3,
      [](Arguments& a) -> Command {

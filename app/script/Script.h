@@ -38,9 +38,10 @@ struct Drag {  // drag X1 Y1 X2 Y2 N
   engine::Vec2 to{0.0f};
   std::int64_t frames = 0;
 };
-struct Hold {  // hold K N; key K is a hold of one frame
+struct Hold {  // hold K N, hold K+K2 N; key K is a hold of one frame
   engine::Key key = engine::Key::A;
   std::int64_t frames = 1;
+  std::vector<engine::Key> with;  // held together with key (Shift+W)
 };
 struct Stick {            // stick X Y N: the controller's left stick
   engine::Vec2 at{0.0f};  // -1..1, y up

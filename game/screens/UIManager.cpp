@@ -40,6 +40,8 @@ void UIManager::OnStart() {
   resetProgress->onClick.Subscribe([this] { AskResetProgress(); });
   resetConfirm->onClick.Subscribe([this] { ResetProgress(); });
   resetCancel->onClick.Subscribe([this] { resetQuestion->SetActive(false); });
+  keysBtn->onClick.Subscribe([this] { keysPage->SetActive(true); });
+  keysBack->onClick.Subscribe([this] { keysPage->SetActive(false); });
   OpenMainMenu();
 }
 
@@ -97,6 +99,7 @@ void UIManager::OpenSettings() { settings->SetActive(true); }
 
 void UIManager::CloseSettings() {
   resetQuestion->SetActive(false);
+  keysPage->SetActive(false);
   settings->SetActive(false);
 }
 
@@ -131,6 +134,8 @@ void UIManager::Continue() {
 void UIManager::Back() {
   if (resetQuestion->activeSelf())
     resetQuestion->SetActive(false);
+  else if (keysPage->activeSelf())
+    keysPage->SetActive(false);
   else if (settings->activeSelf())
     CloseSettings();
   else if (tutorial->activeSelf())

@@ -37,11 +37,14 @@ class UIManager : public engine::Component {
   engine::Ref<engine::Button> resetProgress;
   engine::Ref<engine::Button> resetConfirm;  // on the page that asks again
   engine::Ref<engine::Button> resetCancel;
+  engine::Ref<engine::Button> keysBtn;  // on the settings: the page of the keys and buttons
+  engine::Ref<engine::Button> keysBack;
   engine::Ref<engine::SceneObject> selector;
   engine::Ref<engine::SceneObject> tutorial;
   engine::Ref<engine::SceneObject> mainMenu;
   engine::Ref<engine::SceneObject> settings;
   engine::Ref<engine::SceneObject> resetQuestion;                // asks before the level progress is cleared
+  engine::Ref<engine::SceneObject> keysPage;                     // over the settings
   std::vector<engine::Ref<engine::SceneObject>> tutorialsPanel;  // 0 story, 1 no timer, 2 timer, 3 level
   std::vector<engine::Ref<engine::Button>> tutorialCloseBtns;
 

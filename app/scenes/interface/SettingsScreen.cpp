@@ -4,6 +4,7 @@
 
 #include "app/scenes/ScreenWidgets.h"
 #include "app/scenes/interface/InterfaceScreens.h"
+#include "app/scenes/interface/KeyTable.h"
 #include "app/scenes/interface/MenuFocus.h"
 #include "app/scenes/interface/SettingChoice.h"
 #include "app/scenes/interface/SettingSlider.h"
@@ -152,6 +153,61 @@ void BuildResetQuestion(SceneObject& canvas, UIManager& menus) {
   menus.resetQuestion = &page;
 }
 
+// The page of the keys over the settings: what each action answers to on a keyboard and on a
+// controller, a row each, from the game's table of controls.
+void BuildKeysPage(SceneObject& canvas, UIManager& menus) {
+  SceneObject& page = MakeVeil(canvas, "Keys Page", 0.97f);
+  // In the top left corner, clear of the banner, over the column of the actions' names.
+  menus.keysBack = MakeButton(page, "keysBack", "BACK", kEmber, {240, kRowHeight}, {24, -24}, {0.0f, 1.0f});
+  constexpr float kTitleWidth = 320.0f, kKeysWidth = 600.0f, kButtonsWidth = 320.0f, kLine = 48.0f, kTop = 196.0f;
+  constexpr float kLeftEdge = -(kTitleWidth + kKeysWidth + kButtonsWidth) * 0.5f;
+  const auto cell = [&](const std::string& name, const std::string& text, float x, float width, float y,
+                        engine::Vec4 color) -> engine::Text& {
+    engine::Text& label = MakeLabel(page, name, text, kSmallText, color, engine::TextAnchor::MiddleLeft);
+    UIBuilder::Place(label, Vec2(0.5f), {width, kLine}, {kLeftEdge + x + width * 0.5f, y});
+    return label;
+  };
+  cell("Title", "KEYS", 0.0f, kTitleWidth, kTop, kEmber);
+  cell("Heading Keys", "Keyboard", kTitleWidth, kKeysWidth, kTop, kEmber);
+  cell("Heading Buttons", "Controller", kTitleWidth + kKeysWidth, kButtonsWidth, kTop, kEmber);
+
+  struct Line {
+    const char* title;
+    KeyTable::Row row;
+  };
+  const Line lines[] = {
+      {"Walk", {.actions = {Action::WalkForward, Action::WalkLeft, Action::WalkBack, Action::WalkRight},
+                .moreButtons = "left stick"}},
+      {"Use", {.actions = {Action::Use}}},
+      {"Run on/off", {.actions = {Action::Run}}},
+      {"Run held", {.actions = {Action::RunHeld}}},
+      {"Pause", {.actions = {Action::Pause}}},
+      // The controller types on the keypad with its highlight.
+      {"Digits", {.actions = {Action::Type0, Action::Type9, Action::KeypadUp, Action::KeypadDown, Action::KeypadLeft,
+                              Action::KeypadRight, Action::KeypadPress},
+                  .range = true}},
+      {"Minus", {.actions = {Action::TypeMinus}}},
+      {"Clear", {.actions = {Action::Clear}}},
+      {"Enter", {.actions = {Action::Submit}}},
+      {"Menus", {.actions = {Action::MenuUp, Action::MenuDown, Action::MenuLeft, Action::MenuRight}}},
+      {"Press, back", {.actions = {Action::MenuPress, Action::MenuBack}}},
+  };
+  auto& table = page.AddComponent<KeyTable>();
+  float y = kTop - kLine;
+  for (const Line& line : lines) {
+    KeyTable::Row row = line.row;
+    cell(std::string(line.title) + " Title", line.title, 0.0f, kTitleWidth, y, kPaper);
+    row.keys = &cell(std::string(line.title) + " Keys", "", kTitleWidth, kKeysWidth, y, Faded(kPaper, 0.85f));
+    row.buttons =
+        &cell(std::string(line.title) + " Buttons", "", kTitleWidth + kKeysWidth, kButtonsWidth, y, Faded(kPaper, 0.85f));
+    table.rows.push_back(std::move(row));
+    y -= kLine;
+  }
+  table.Fill();
+  page.SetActive(false);
+  menus.keysPage = &page;
+}
+
 }  // namespace
 
 void BuildSettings(SceneObject& canvas, UIManager& menus) {
@@ -190,6 +246,8 @@ void BuildSettings(SceneObject& canvas, UIManager& menus) {
       MakeButton(screen, "resetProgress", "RESET PROGRESS", kQuiet, {kColumnWidth, kRowHeight}, {kLeft, kBottomRow});
   menus.settingsBack =
       MakeButton(screen, "settingsBack", "BACK", kEmber, {kColumnWidth, kRowHeight}, {kRight, kBottomRow});
+  menus.keysBtn = MakeButton(screen, "keysBtn", "KEYS", kQuiet, {kColumnWidth, kRowHeight}, {kRight, kRows[3]});
+  focus.items.push_back({menus.keysBtn, {}, {}, 1, 3});
   focus.items.push_back({menus.resetProgress, {}, {}, 0, 4});
   focus.items.push_back({menus.settingsBack, {}, {}, 1, 4});
   focus.highlight = &FocusRing(focus.items.front().control->sceneObject());
@@ -197,6 +255,7 @@ void BuildSettings(SceneObject& canvas, UIManager& menus) {
   screen.SetActive(false);
   menus.settings = &screen;
   BuildResetQuestion(canvas, menus);
+  BuildKeysPage(canvas, menus);
 }
 
 }  // namespace app::scenes

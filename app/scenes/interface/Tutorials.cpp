@@ -42,7 +42,7 @@ constexpr const char* kControls =
     "Walk: the joystick, W A S D, the arrows or the left stick.\n"
     "Look: drag a finger or the mouse, or the right stick.\n"
     "Use what the red dot is on: the hand, Q or the south button.\n"
-    "Run: the run button or the east button.\n"
+    "Run: the run button, hold Shift, or the east button.\n"
     "Pause: the house button, Escape or Start.";
 
 engine::Text& Body(SceneObject& parent, std::string name, std::string text) {

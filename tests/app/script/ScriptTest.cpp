@@ -39,10 +39,11 @@ TEST(Script, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
       "quit\n"
       "window 360 780\n"
       "button Start\n"
-      "hold Shift 30\n");
+      "hold Shift 30\n"
+      "hold Shift+W+d 45\n");
   ASSERT_TRUE(parsed.script) << parsed.errorLine << ": " << parsed.error;
   const std::vector<Line>& lines = parsed.script->lines;
-  ASSERT_EQ(lines.size(), 21u);
+  ASSERT_EQ(lines.size(), 22u);
   EXPECT_EQ(lines[0].number, 3);
   EXPECT_EQ(lines[0].text, "wait 12");
   EXPECT_EQ(std::get<Wait>(lines[0].command).frames, 12);
@@ -77,6 +78,9 @@ TEST(Script, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
   EXPECT_EQ(std::get<PadButton>(lines[19].command).button, GamepadButton::Start);
   EXPECT_EQ(std::get<Hold>(lines[20].command).key, Key::Shift);
   EXPECT_EQ(std::get<Hold>(lines[20].command).frames, 30);
+  EXPECT_TRUE(std::get<Hold>(lines[20].command).with.empty());
+  EXPECT_EQ(std::get<Hold>(lines[21].command).key, Key::Shift);
+  EXPECT_EQ(std::get<Hold>(lines[21].command).with, (std::vector{Key::W, Key::D}));
 }
 
 TEST(Script, RefusesABadLineWithItsNumber) {
@@ -111,6 +115,8 @@ TEST(Script, RefusesABadLineWithItsNumber) {
       {"key", "key K: wrong number of arguments"},
       {"hold W", "hold K N: wrong number of arguments"},
       {"hold Ctrl 3", "unknown key 'Ctrl'"},
+      {"hold Shift+Ctrl 3", "unknown key 'Ctrl'"},
+      {"hold Shift+ 3", "unknown key ''"},
       {"hold W -3", "bad frame count '-3' (a whole number, 0 or more)"},
       {"stick 0 1.01 3", "bad stick value '1.01' (-1..1)"},
       {"stick -2 0 3", "bad stick value '-2' (-1..1)"},

@@ -64,7 +64,8 @@ TEST_F(GameInterfaceTest, EveryButtonTheScriptsPressCarriesItsNameOnce) {
         "backBtn",        "tutorialBtn",    "tutorialBackBtn", "victoryBack", "nextLevel", "tutorialClose0",
         "tutorialClose1", "tutorialClose2", "tutorialClose3",  "ReviveYes",   "ReviveNo",  "OutOfTimeYes",
         "OutOfTimeNo",    "actionBtn",      "RunBtn",          "RateMenu",    "continueBtn", "settingsBtn",
-        "settingsBack",   "resetProgress",  "resetConfirm",    "resetCancel", "invertLook",  "captions"})
+        "settingsBack",   "resetProgress",  "resetConfirm",    "resetCancel", "invertLook",  "captions",
+        "keysBtn",        "keysBack"})
     EXPECT_EQ(names[name], 1) << name;
 }
 

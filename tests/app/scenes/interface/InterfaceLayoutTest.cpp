@@ -68,7 +68,8 @@ class InterfaceLayoutTest : public testsupport::InterfaceFixture, public testing
         {"how to play", menus().tutorial.get()}, {"play screen", engine::FindByName("Play Screen")},
         {"revive", calculator().revive.get()},   {"out of time", calculator().outOfTime.get()},
         {"victory", calculator().victory.get()}, {"calculator", calculator().root.get()},
-        {"settings", menus().settings.get()},    {"reset question", menus().resetQuestion.get()}};
+        {"settings", menus().settings.get()},    {"reset question", menus().resetQuestion.get()},
+        {"keys", menus().keysPage.get()}};
     for (std::size_t i = 0; i < menus().tutorialsPanel.size(); ++i)
       screens.emplace_back("mode tutorial " + std::to_string(i), menus().tutorialsPanel[i].get());
     return screens;

@@ -10,6 +10,7 @@
 #include "engine/core/Assets.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/gameplay/Controls.h"
 #include "game/gameplay/GameSettings.h"
 #include "support/InterfaceFixture.h"
 
@@ -20,6 +21,7 @@ using Data = GameSettings::Data;
 class SettingsScreenTest : public testsupport::InterfaceFixture {
  protected:
   SettingsScreenTest() { Press("settingsBtn"); }
+  ~SettingsScreenTest() override { Controls::current = Controls::Defaults(); }
 
   static std::string TextIn(const char* object, const char* child) {
     engine::SceneObject* found = engine::FindByName(object);
@@ -122,7 +124,7 @@ TEST_F(SettingsScreenTest, TheArrowsMoveTheFocusEnterPressesAndLeftAndRightStepA
   Key(engine::Key::Left);
   EXPECT_FLOAT_EQ(Data::instance().soundVolume, 0.9f);
   for (const engine::Key key : {engine::Key::Down, engine::Key::Down, engine::Key::Right, engine::Key::Up,
-                                engine::Key::Up, engine::Key::Up, engine::Key::Return})
+                                engine::Key::Up, engine::Key::Up, engine::Key::Up, engine::Key::Return})
     Key(key);
   EXPECT_TRUE(Data::instance().invertLook);
   // The controller the same way: down to captions, south presses it.
@@ -178,6 +180,35 @@ TEST_F(SettingsScreenTest, AResetEndsAWaitingLevelGameOnly) {
     Press("settingsBack");
     EXPECT_EQ(ButtonNamed("continueBtn") != nullptr, waits);
   }
+}
+
+// The keys page lists the game's table of controls as it stands when it opens; Escape closes the
+// page, then the settings.
+TEST_F(SettingsScreenTest, TheKeysPageListsEachActionsKeysAndButtonsFromTheTableAsItStands) {
+  const auto shown = [](const char* cell) {
+    return engine::FindByName(cell)->GetComponent<engine::Text>()->text;
+  };
+  Press("keysBtn");
+  const std::pair<const char*, const char*> cells[] = {
+      {"Walk Keys", "W/Up A/Left S/Down D/Right"}, {"Walk Buttons", "left stick"},
+      {"Use Keys", "Q"},                           {"Use Buttons", "South"},
+      {"Run on/off Keys", "-"},                    {"Run held Keys", "Shift"},
+      {"Pause Buttons", "Start"},                  {"Digits Keys", "0-9/Kp0-Kp9"},
+      {"Digits Buttons", "D-pad South"},           {"Press, back Keys", "Return/KpEnter Escape"},
+  };
+  for (const auto& [cell, text] : cells) EXPECT_EQ(shown(cell), text) << cell;
+
+  Controls::current.at(static_cast<std::size_t>(Action::Use)) = {{engine::Key::E}, {engine::GamepadButton::North}};
+  Press("keysBack");
+  Press("keysBtn");
+  EXPECT_EQ(shown("Use Keys"), "E");
+  EXPECT_EQ(shown("Use Buttons"), "North");
+
+  Key(engine::Key::Escape);
+  EXPECT_FALSE(menus().keysPage->activeSelf());
+  EXPECT_TRUE(menus().settings->activeSelf());
+  Key(engine::Key::Escape);
+  EXPECT_FALSE(menus().settings->activeSelf());
 }
 
 }  // namespace
