@@ -132,6 +132,8 @@ void main() {
 }
 )";
 
+constexpr GLuint64 kFenceWaitNanoseconds = 100'000'000;
+
 // The light slots of the variant that draws a thing `count` lights reach.
 int LightSlots(int count) {
   int slots = 0;
@@ -148,6 +150,7 @@ RenderServer::RenderServer(Window& window, RenderOptions options) : window_(wind
 }
 
 RenderServer::~RenderServer() {
+  if (frameFence_) glDeleteSync(static_cast<GLsync>(frameFence_));
   variants_.clear();
   painter_.reset();
   GpuContext::End();
@@ -172,6 +175,7 @@ void RenderServer::Present() {
 
   if (options_.keepFrames) ReadFrame();
   window_.SwapBuffers();
+  PaceFrames();
   if (!firstFrameDrawn_) {
     Finish();
     firstFrameDrawn_ = true;
@@ -180,6 +184,19 @@ void RenderServer::Present() {
 }
 
 void RenderServer::Finish() { glFinish(); }
+
+// A GL without a display to wait for lets the CPU run ahead, and each frame it has not drawn yet
+// holds its binned scene: Mesa's software renderer queued some sixty of them, gigabytes, while a
+// texture upload behind them waited seconds. One frame may be drawn while the next is made.
+void RenderServer::PaceFrames() {
+  if (auto* previous = static_cast<GLsync>(frameFence_)) {
+    // A GL that will not block (a browser's) fails the wait at once and paces frames itself.
+    while (glClientWaitSync(previous, GL_SYNC_FLUSH_COMMANDS_BIT, kFenceWaitNanoseconds) == GL_TIMEOUT_EXPIRED) {
+    }
+    glDeleteSync(previous);
+  }
+  frameFence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+}
 
 void RenderServer::ResetSceneSettings() { RenderSettings::Reset(); }
 

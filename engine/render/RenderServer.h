@@ -70,6 +70,8 @@ class RenderServer final : public Server {
   // The scene shader for what a draw needs, in use, set up for the camera and the draw's lights.
   Shader& Variant(const DrawItem& item);
   void ReadFrame();
+  // Waits until the frame before this one is drawn.
+  void PaceFrames();
 
   Window& window_;
   RenderOptions options_;
@@ -82,6 +84,7 @@ class RenderServer final : public Server {
   std::vector<DrawItem> items_;
   Screenshot lastFrame_;
   bool screenshotWritten_ = false;
+  void* frameFence_ = nullptr;  // the GL's sync object of the last frame handed over
   bool firstFrameDrawn_ = false;
   int drawCalls_ = 0;
 };
