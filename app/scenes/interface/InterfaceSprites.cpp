@@ -272,8 +272,9 @@ std::shared_ptr<engine::Sprite> InterfaceSprites::Knob() {
 }
 
 std::shared_ptr<engine::Sprite> InterfaceSprites::Blood() {
-  static const auto sprite = [] {
-    constexpr int kWidth = 512, kHeight = 288;
+  constexpr int kWidth = 512, kHeight = 288;
+  // Painted again should the pixels be needed once they have gone to the GPU.
+  const auto paint = [] {
     constexpr float kPixel = 1.0f / kWidth;
     // The runs down from the top edge: where across (0..1), how far down, how wide.
     constexpr std::array<std::array<float, 3>, 12> kRuns{{{0.05f, 0.3f, 0.006f},
@@ -317,7 +318,10 @@ std::shared_ptr<engine::Sprite> InterfaceSprites::Blood() {
         rgba[at + 2] = static_cast<std::uint8_t>(std::lerp(8.0f, 5.0f, deep));
         rgba[at + 3] = static_cast<std::uint8_t>(blood * 235.0f);
       }
-    auto texture = std::make_shared<engine::Texture>(kWidth, kHeight, std::move(rgba));
+    return rgba;
+  };
+  static const auto sprite = [&] {
+    auto texture = std::make_shared<engine::Texture>(kWidth, kHeight, paint(), engine::PixelFormat::Rgba, paint);
     texture->wrap = engine::WrapMode::Clamp;
     return engine::Sprite::Of(std::move(texture), "Blood");
   }();
