@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <memory>
 
 #include "app/Game.h"
@@ -29,6 +32,14 @@ engine::Engine& Game() {
   return *game;
 }
 
+// CPU seconds of every thread of the process so far.
+double ProcessCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 // Where the player stands and looks: the hall from its spawn point, the living room from its
 // door, the kitchen, the corridor end to end, and the bedroom.
 struct Viewpoint {
@@ -52,11 +63,15 @@ void BM_HouseFrame(benchmark::State& state) {
   engine::RenderServer& render = *game.GetServer<engine::RenderServer>();
   for (int i = 0; i < 3; ++i) game.Step();
   render.Finish();
+  const double cpuBefore = ProcessCpuSeconds();
   for (auto _ : state) {
     game.Step();
     render.Finish();
   }
   state.counters["draws"] = render.drawCalls();
+  // Every thread's CPU, the renderer's included: steadier than the real time on a busy machine.
+  state.counters["allThreadsMs"] =
+      benchmark::Counter((ProcessCpuSeconds() - cpuBefore) * 1000.0 / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_HouseFrame)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -69,6 +84,34 @@ void BM_SceneReload(benchmark::State& state) {
   game.Step();
 }
 BENCHMARK(BM_SceneReload)->Unit(benchmark::kMillisecond);
+
+// What the process holds in memory now, in megabytes.
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  double size = 0.0, resident = 0.0;
+  statm >> size >> resident;
+  return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Memory across scene reloads, each followed by two drawn frames: resident after the 10th and the
+// 40th, and the growth between them, which whatever a reload leaves behind would raise.
+void BM_SceneReloadMemory(benchmark::State& state) {
+  engine::Engine& game = Game();
+  double atTenth = 0.0, atFortieth = 0.0;
+  for (auto _ : state) {
+    for (int reload = 1; reload <= 40; ++reload) {
+      game.scenes().SwitchTo(1);
+      game.Step();
+      game.Step();
+      if (reload == 10) atTenth = ResidentMegabytes();
+    }
+    atFortieth = ResidentMegabytes();
+  }
+  state.counters["MB10"] = atTenth;
+  state.counters["MB40"] = atFortieth;
+  state.counters["growthMB"] = atFortieth - atTenth;
+}
+BENCHMARK(BM_SceneReloadMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The navigation bake of the house from its plan, as the loader's worker does it once per
 // process (a level of its own each time, so the server's cache never answers).
