@@ -26,6 +26,8 @@ struct CommandLine {
   std::filesystem::path input;                     // a script of input to play
   std::optional<std::int32_t> seed;                // replaces the scene's seed of the random generator
   std::optional<autoplay::AutoplayMode> autoplay;  // a bot plays the game in this mode
+  std::filesystem::path frameTimes;                // a line per frame: its time and its GL work
+  float renderScale = 1.0f;                        // the 3D view's size against the window's, 0.5..1
   bool help = false;
 };
 

@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/FrameTimes.h"
 #include "app/QuitSignals.h"
 #include "app/autoplay/Autoplayer.h"
 #include "app/scenes/GameScene.h"
@@ -57,6 +58,7 @@ std::unique_ptr<engine::Engine> MakeGame(const CommandLine& options, std::option
   engineOptions.dataFolder = options.dataDir;
   if (options.headless) engineOptions.clock = std::make_unique<engine::ManualClock>(1.0 / 60.0);
   auto game = std::make_unique<engine::Engine>(std::move(engineOptions));
+  if (!options.frameTimes.empty()) game->AddServer<FrameTimes>(options.frameTimes);
 
   engine::WindowOptions window;
   window.width = options.windowWidth;

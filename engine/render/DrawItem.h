@@ -25,7 +25,8 @@ struct DrawItem {
   Vec4 color{1.0f};                               // the material's colour times the renderer's tint
   Vec4 textureTransform{1.0f, 1.0f, 0.0f, 0.0f};  // scale xy, offset zw
   Mat4 model{1.0f};
-  SceneLights::Pick lights;     // those that reach it
+  Vec3 bakedTint{1.0f};         // scales the light baked into the mesh (see MeshRenderer)
+  SceneLights::Pick lights;     // those that reach it, unless its light is baked
   std::span<const Mat4> bones;  // a skinned mesh's pose: model space to model space, per bone
 };
 
@@ -43,14 +44,14 @@ struct DrawContext {
   // Adds one item per sub-mesh of `mesh`, pairing them with `materials` (the last one repeats),
   // unless the mesh's bounds moved by `model` are out of view.
   void Add(Mesh& mesh, const std::vector<std::shared_ptr<Material>>& materials, const Mat4& model,
-           Vec4 tint = Vec4(1.0f)) const;
+           Vec4 tint = Vec4(1.0f), Vec3 bakedTint = Vec3(1.0f)) const;
   // The same for a skinned mesh posed by `bones`, whose pose lies within `poseBounds` (model space).
   void AddSkinned(Mesh& mesh, const std::vector<std::shared_ptr<Material>>& materials, const Mat4& model,
                   const Bounds& poseBounds, std::span<const Mat4> bones) const;
 
  private:
   void Emit(Mesh& mesh, const std::vector<std::shared_ptr<Material>>& materials, const Mat4& model, const Bounds& world,
-            Vec4 tint, std::span<const Mat4> bones) const;
+            Vec4 tint, Vec3 bakedTint, std::span<const Mat4> bones) const;
 };
 
 // Culling beyond the frustum, for a scene that knows more of what hides what (rooms and the

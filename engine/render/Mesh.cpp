@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "engine/render/GpuContext.h"
+#include "engine/render/RenderStats.h"
 #include "engine/render/VertexArray.h"
 
 namespace engine {
@@ -106,6 +107,9 @@ void Mesh::Bind() {
   if (!dirty_) return;
   dirty_ = false;
   const std::size_t indexBytes = indices.size() * sizeof(std::uint32_t);
+  ++RenderStats::totals.meshes;
+  RenderStats::totals.uploadBytes +=
+      static_cast<std::int64_t>(indexBytes + vertices.size() * (skin ? sizeof(SkinnedVertex) : sizeof(Vertex)));
   if (!skin) {
     gpu_->Upload(vertices.data(), vertices.size() * sizeof(Vertex), indices.data(), indexBytes, false);
     return;

@@ -44,6 +44,9 @@ class Mesh {
   std::vector<SubMesh> subMeshes;        // empty: one sub-mesh of every index
   std::vector<BoneWeights> boneWeights;  // one per vertex on a skinned mesh, else empty
   std::vector<Mat4> bindPoses;           // one per bone on a skinned mesh
+  // The vertex colours hold the light that falls on each vertex (LightBake), not a tint: lit
+  // materials then add the ambient light to it and work out no lights per pixel.
+  bool bakedLight = false;
 
   static constexpr std::size_t kMaxBones = 32;  // what one draw's bone uniforms hold
 

@@ -14,6 +14,7 @@
 #include "engine/render/DrawItem.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SceneLights.h"
+#include "engine/render/SceneShader.h"
 #include "engine/render/Screenshot.h"
 
 namespace engine {
@@ -40,7 +41,7 @@ class RenderServer final : public Server {
   const Screenshot& lastFrame() const { return lastFrame_; }
   // Draw calls of the last frame.
   int drawCalls() const { return drawCalls_; }
-  // Culling beyond the frustum; nullptr (the default) for none. Not owned.
+  // Culling beyond the frustum; nullptr (the default) for the scene's PortalCulling, if any. Not owned.
   void SetVisibilityFilter(VisibilityFilter* filter) { visibility_ = filter; }
   // Whether the screenshot asked for in the options was written at shutdown.
   bool screenshotWritten() const { return screenshotWritten_; }
@@ -49,6 +50,7 @@ class RenderServer final : public Server {
   void Finish();
 
   void ResetSceneSettings() override;
+  void SceneBuilt(const std::shared_ptr<const LevelData>& level) override;
   void Present() override;
   void Shutdown() override;
 
@@ -58,6 +60,7 @@ class RenderServer final : public Server {
     std::uint64_t stamp = 0;
     Mat4 viewProjection{1.0f};
     Vec3 eye{0.0f};
+    int width = 0, height = 0;  // of what the camera draws into
   };
   struct ShaderVariant {
     std::unique_ptr<Shader> shader;
@@ -67,8 +70,12 @@ class RenderServer final : public Server {
 
   void DrawCamera(const Camera& camera, bool first);
   void DrawItems(std::vector<DrawItem>& items);
-  // The scene shader for what a draw needs, in use, set up for the camera and the draw's lights.
-  Shader& Variant(const DrawItem& item);
+  void BeginDraws();
+  void Draw(const DrawItem& item, Shader& shader, bool blended);
+  void EndDraws();
+  ShaderNeeds NeedsOf(const DrawItem& item) const;
+  // The scene shader's variant for `needs`, in use, set up for the camera and `lights`.
+  Shader& Variant(ShaderNeeds needs, const SceneLights::Pick& lights);
   void ReadFrame();
   // Waits until the frame before this one is drawn.
   void PaceFrames();

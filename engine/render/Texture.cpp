@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/GpuContext.h"
+#include "engine/render/RenderStats.h"
 
 namespace engine {
 namespace {
@@ -116,6 +117,8 @@ std::uint32_t Texture::Bind() {
     } else {
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
     }
+    ++RenderStats::totals.textures;
+    RenderStats::totals.uploadBytes += static_cast<std::int64_t>(ByteSize(width_, height_, format_));
     if (source_) std::vector<std::uint8_t>().swap(pixels_);
     const bool mipmaps = filter == FilterMode::Mipmapped;
     if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);

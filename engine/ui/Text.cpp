@@ -48,11 +48,18 @@ const std::vector<std::u32string>& Text::Lines(float width, int pixelSize) {
   return lines_;
 }
 
+int Text::PixelSize(float scale) const { return std::max(1, static_cast<int>(std::lround(fontSize * scale))); }
+
+void Text::Preload(float scale) {
+  if (!font) font = Font::Default();
+  if (font) font->Atlas(PixelSize(scale)).Bind();
+}
+
 void Text::Paint(Painter& painter, const ScreenLayout& layout) {
   if (text.empty()) return;
   if (!font) font = Font::Default();
   if (!font) return;
-  const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * layout.scale.y)));
+  const int pixelSize = PixelSize(layout.scale.y);
   Place(layout.rect, pixelSize);
   Texture& atlas = font->Atlas(pixelSize);
   const Vec4 tinted = paintColor();

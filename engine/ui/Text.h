@@ -36,6 +36,7 @@ class Text : public Graphic {
   Text() { raycastTarget = false; }
 
   void Paint(Painter& painter, const ScreenLayout& layout) override;
+  void Preload(float scale) override;
   // The lines the text breaks into at a width in pixels and a pixel size.
   const std::vector<std::u32string>& Lines(float width, int pixelSize);
 
@@ -64,6 +65,7 @@ class Text : public Graphic {
     }
   };
   void Place(const Rect& rect, int pixelSize);
+  int PixelSize(float scale) const;
 
   Layout laidOut_;
   int breaks_ = 0;  // how many times the lines were broken

@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 
+#include "app/scenes/house/HouseLight.h"
 #include "app/scenes/house/HouseMaterials.h"
 #include "engine/render/Primitives.h"
 
@@ -18,14 +19,25 @@ Mat4 Placed(const engine::Pose& pose) {
   return glm::translate(Mat4(1.0f), pose.position) * glm::mat4_cast(pose.rotation);
 }
 
-std::shared_ptr<Mesh> PartMesh(const FurniturePart& part) {
+// The rooms' walls, floors and ceilings are cut into cells this wide (metres): points enough for
+// the baked light to keep the pool under a lamp and its fall to the corners. Furniture is small
+// beside a lamp's reach and stays whole: each triangle costs the software renderer its setup.
+constexpr float kLightCell = 0.8f;
+
+// A wall, a floor or a ceiling, not a strip of trim: wider than a cell two ways.
+bool Surface(const HouseLayout::Box& box) {
+  const Vec3 s = box.size;
+  return (s.x > kLightCell ? 1 : 0) + (s.y > kLightCell ? 1 : 0) + (s.z > kLightCell ? 1 : 0) >= 2;
+}
+
+std::shared_ptr<Mesh> PartMesh(const FurniturePart& part, float cell) {
   using Shape = FurniturePart::Shape;
   switch (part.shape) {
     case Shape::Cylinder: return engine::Primitives::Cylinder(part.size.x * 0.5f, part.size.y, 12);
     case Shape::Sphere: return engine::Primitives::Sphere(part.size.x * 0.5f, 10, 6);
     case Shape::Box: break;
   }
-  auto box = engine::Primitives::Box(part.size);
+  auto box = engine::Primitives::Box(part.size, cell);
   if (part.fitTexture)  // one picture across the top, seen from above
     for (engine::Vertex& vertex : box->vertices)
       vertex.uv = {vertex.position.x / part.size.x + 0.5f, vertex.position.z / part.size.z + 0.5f};
@@ -40,12 +52,12 @@ class Batch {
     if (!into) into = std::make_shared<Mesh>();
     into->Append(mesh, transform);
   }
-  void AddBox(std::string_view material, const HouseLayout::Box& box, const Mat4& transform) {
-    Add(material, *engine::Primitives::Box(box.size), transform * glm::translate(Mat4(1.0f), box.centre));
+  void AddBox(std::string_view material, const HouseLayout::Box& box, const Mat4& transform, float cell = 0.0f) {
+    Add(material, *engine::Primitives::Box(box.size, cell), transform * glm::translate(Mat4(1.0f), box.centre));
   }
-  void AddPart(const FurniturePart& part, const Mat4& transform) {
+  void AddPart(const FurniturePart& part, const Mat4& transform, float cell = 0.0f) {
     const Mat4 local = glm::translate(Mat4(1.0f), part.centre) * glm::mat4_cast(engine::EulerToQuat(part.euler));
-    Add(part.material, *PartMesh(part), transform * local);
+    Add(part.material, *PartMesh(part, cell), transform * local);
   }
   std::vector<std::string> Materials() const {
     std::vector<std::string> names;
@@ -69,14 +81,14 @@ class Batch {
   std::map<std::string, std::shared_ptr<Mesh>> byMaterial_;
 };
 
-HouseModel::Room MakeRoom(const HouseLayout& layout, int index) {
+HouseModel::Room MakeRoom(const HouseLayout& layout, const HouseLight& light, int index) {
   const PlanRoom& plan = layout.plan.rooms[static_cast<std::size_t>(index)];
   HouseModel::Room room;
   room.middle = Vec3((plan.min.x + plan.max.x) * 0.5f, 0.0f, (plan.min.y + plan.max.y) * 0.5f);
   const Mat4 toRoom = glm::translate(Mat4(1.0f), -room.middle);
   Batch batch;
   for (const HouseLayout::Panel& panel : layout.panels)
-    if (panel.room == index) batch.AddBox(panel.material, panel.box, toRoom);
+    if (panel.room == index) batch.AddBox(panel.material, panel.box, toRoom, Surface(panel.box) ? kLightCell : 0.0f);
   for (const HouseLayout::Piece& piece : layout.pieces)
     if (piece.room == index)
       for (const FurniturePart& part : piece.design->parts) batch.AddPart(part, toRoom * Placed(piece.pose));
@@ -93,6 +105,9 @@ HouseModel::Room MakeRoom(const HouseLayout& layout, int index) {
   }
   room.surfaces.mesh = batch.Merge(keep, plan.name);
   for (const std::string& name : keep) room.surfaces.materials.push_back(HouseMaterials::Get(name));
+  const Mat4 inHouse = glm::translate(Mat4(1.0f), room.middle);
+  light.BakeRoom(index, *room.surfaces.mesh, inHouse);
+  for (HouseModel::Skinned& skinned : room.skinned) light.BakeRoom(index, *skinned.drawing.mesh, inHouse);
   return room;
 }
 
@@ -130,7 +145,9 @@ HouseModel::LampModel MakeLamp(LampKind kind) {
 }  // namespace
 
 HouseModel::HouseModel(std::shared_ptr<const HouseLayout> laid) : layout(std::move(laid)) {
-  for (std::size_t i = 0; i < layout->plan.rooms.size(); ++i) rooms.push_back(MakeRoom(*layout, static_cast<int>(i)));
+  const HouseLight light(*layout);
+  for (std::size_t i = 0; i < layout->plan.rooms.size(); ++i)
+    rooms.push_back(MakeRoom(*layout, light, static_cast<int>(i)));
   for (const HouseLayout::Leaf& leaf : layout->leaves) leaves.push_back(MakeLeaf(leaf));
   for (const LampKind kind : {LampKind::Pendant, LampKind::Standard, LampKind::Table}) lamps.push_back(MakeLamp(kind));
 }
