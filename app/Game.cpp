@@ -69,10 +69,11 @@ std::unique_ptr<engine::Engine> MakeGame(const CommandLine& options, std::option
   const std::int32_t seed = options.seed.value_or(scenes::kSeed);
   if (options.autoplay) game->AddServer<autoplay::Autoplayer>(*options.autoplay, seed);
   auto& platform = game->AddServer<engine::PlatformServer>(window);
-  engine::RenderServer* render =
-      drawing == Drawing::On
-          ? &game->AddServer<engine::RenderServer>(platform.window(), engine::RenderOptions{options.screenshot})
-          : nullptr;
+  engine::RenderServer* render = drawing == Drawing::On
+                                     ? &game->AddServer<engine::RenderServer>(
+                                           platform.window(), engine::RenderOptions{.screenshot = options.screenshot,
+                                                                                    .renderScale = options.renderScale})
+                                     : nullptr;
   game->AddServer<engine::UIServer>(render);
   AddServices(*game, options);
   game->AddServer<engine::PhysicsServer>();

@@ -53,14 +53,16 @@ constexpr Viewpoint kViewpoints[] = {
 };
 
 // One whole frame of the house at 1280x720 from a fixed viewpoint, headless on Mesa's software
-// renderer, waited for until the renderer's threads have drawn it. The worst viewpoint counts.
-void BM_HouseFrame(benchmark::State& state) {
+// renderer, waited for until the renderer's threads have drawn it, its 3D view drawn at `scale`
+// of the window's size.
+void HouseFrame(benchmark::State& state, float scale) {
   engine::Engine& game = Game();
   engine::SceneObject& eye = *engine::FindByName("Main Camera");
   const Viewpoint& view = kViewpoints[state.range(0)];
   eye.transform().position(view.eye);
   eye.transform().localEulerAngles(view.euler);
   engine::RenderServer& render = *game.GetServer<engine::RenderServer>();
+  render.renderScale(scale);
   for (int i = 0; i < 3; ++i) game.Step();
   render.Finish();
   const double cpuBefore = ProcessCpuSeconds();
@@ -68,12 +70,21 @@ void BM_HouseFrame(benchmark::State& state) {
     game.Step();
     render.Finish();
   }
+  render.renderScale(1.0f);
   state.counters["draws"] = render.drawCalls();
   // Every thread's CPU, the renderer's included: steadier than the real time on a busy machine.
   state.counters["allThreadsMs"] =
       benchmark::Counter((ProcessCpuSeconds() - cpuBefore) * 1000.0 / static_cast<double>(state.iterations()));
 }
+
+// The worst viewpoint counts.
+void BM_HouseFrame(benchmark::State& state) { HouseFrame(state, 1.0f); }
 BENCHMARK(BM_HouseFrame)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same views as a slow phone would draw them: the 3D view at half the window's size, stretched
+// over it, the UI at full size.
+void BM_HalfScaleHouseFrame(benchmark::State& state) { HouseFrame(state, 0.5f); }
+BENCHMARK(BM_HalfScaleHouseFrame)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Building the game scene again, as every mode choice and give-up does: the old house goes, the
 // new one is built from the model made once, its colliders and objects wake. The navigation mesh

@@ -24,16 +24,6 @@ bool Holds(const Bounds& zone, Vec3 point) {
 
 }  // namespace
 
-ScreenRect ScreenRect::Intersect(const ScreenRect& other) const {
-  return {glm::max(min, other.min), glm::min(max, other.max)};
-}
-
-ScreenRect ScreenRect::Union(const ScreenRect& other) const {
-  if (empty()) return other;
-  if (other.empty()) return *this;
-  return {glm::min(min, other.min), glm::max(max, other.max)};
-}
-
 ScreenRect PortalCulling::Project(const Bounds& box, const Mat4& viewProjection) {
   const Vec3 low = box.min(), high = box.max();
   ScreenRect rect;
@@ -90,16 +80,17 @@ void PortalCulling::BeginCamera(const Camera& camera) {
   }
 }
 
-bool PortalCulling::Visible(const Bounds& world) const {
-  if (outside_) return true;
+ScreenRect PortalCulling::Seen(const Bounds& world) const {
+  if (outside_) return ScreenRect::Whole();
   const ScreenRect covers = Project(world, viewProjection_);
+  ScreenRect seen;
   bool inAZone = false;
   for (std::size_t i = 0; i < zones.size() && i < seen_.size(); ++i) {
     if (!Overlap(zones[i], world)) continue;
     inAZone = true;
-    if (seen_[i].Overlaps(covers)) return true;
+    seen = seen.Union(seen_[i].Intersect(covers));
   }
-  return !inAZone;
+  return inAZone ? seen : ScreenRect::Whole();
 }
 
 PortalCulling* PortalCulling::active() {

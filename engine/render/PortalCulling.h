@@ -2,7 +2,8 @@
 // Culling through doorways. Space is cut into zones (the rooms) joined by portals (the openings of
 // their doorways). From the zone the eye is in, a zone beyond an open portal is seen only through
 // the part of the screen that opening covers, narrowed again at each portal further on; whatever
-// lies in zones only where they are not seen is not drawn. Outside every zone everything is. While
+// lies in zones only where they are not seen is not drawn, and what is drawn is cut to the part of
+// the screen its zones are seen through (a scissor). Outside every zone everything is. While
 // it is enabled it is the scene's culling beyond the frustum (unless the render server is given
 // another).
 
@@ -13,20 +14,9 @@
 #include "engine/core/Math.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/DrawItem.h"
+#include "engine/render/ScreenRect.h"
 
 namespace engine {
-
-// A part of the screen in normalised coordinates (-1..1 on both axes).
-struct ScreenRect {
-  Vec2 min{1.0f}, max{-1.0f};  // empty until something is added
-
-  bool empty() const { return min.x >= max.x || min.y >= max.y; }
-  static ScreenRect Whole() { return {Vec2(-1.0f), Vec2(1.0f)}; }
-  ScreenRect Intersect(const ScreenRect& other) const;
-  ScreenRect Union(const ScreenRect& other) const;
-  bool Overlaps(const ScreenRect& other) const { return !Intersect(other).empty(); }
-  bool operator==(const ScreenRect&) const = default;
-};
 
 class PortalCulling : public Component, public VisibilityFilter {
  public:
@@ -39,7 +29,8 @@ class PortalCulling : public Component, public VisibilityFilter {
   std::vector<Portal> portals;
 
   void BeginCamera(const Camera& camera) override;
-  bool Visible(const Bounds& world) const override;
+  // The union of what the zones the box lies in show of it; the whole screen for a box in no zone.
+  ScreenRect Seen(const Bounds& world) const override;
 
   // Where each zone was seen from the last camera; empty where it was not. All whole when the eye
   // stood outside every zone.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
@@ -30,31 +31,40 @@ constexpr float kMatte = 0.1f;
 
 }  // namespace
 
-RenderServer::RenderServer(Window& window, RenderOptions options) : window_(window), options_(std::move(options)) {
+RenderServer::RenderServer(Window& window, RenderOptions options)
+    : window_(window), options_(std::move(options)), renderScale_(options_.renderScale) {
   GpuContext::Begin();
+  // Mesa's software renderer works mediump through half floats it converts to and fro: twice the
+  // cost of full floats there, where a phone's GPU runs it faster.
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  mediumPrecision_ = !(renderer && std::string_view(renderer).find("llvmpipe") != std::string_view::npos);
   painter_ = std::make_unique<Painter>();
   if (!options_.screenshot.empty()) options_.keepFrames = true;
 }
+
+void RenderServer::renderScale(float scale) { renderScale_ = std::clamp(scale, 0.5f, 1.0f); }
 
 RenderServer::~RenderServer() {
   if (frameFence_) glDeleteSync(static_cast<GLsync>(frameFence_));
   variants_.clear();
   painter_.reset();
+  target_.Release();
   GpuContext::End();
 }
 
 void RenderServer::Present() {
   drawCalls_ = 0;
-  glViewport(0, 0, Screen::width(), Screen::height());
   std::vector<Camera*> cameras = Camera::all();
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  target_.Begin(Screen::width(), Screen::height(), cameras.empty() ? 1.0f : renderScale_);
   if (cameras.empty()) {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   lights_.Gather();
   for (std::size_t i = 0; i < cameras.size(); ++i) DrawCamera(*cameras[i], i == 0);
+  target_.End();
 
   painter_->Begin(Screen::width(), Screen::height());
   for (Overlay* overlay : std::vector<Overlay*>(overlays_)) overlay->Paint(*painter_);
@@ -99,8 +109,8 @@ void RenderServer::DrawCamera(const Camera& camera, bool first) {
 
   ++frame_.stamp;
   frame_.eye = camera.transform().position();
-  frame_.width = Screen::width();
-  frame_.height = Screen::height();
+  frame_.width = target_.width();
+  frame_.height = target_.height();
   frame_.viewProjection = camera.projectionMatrix() * camera.viewMatrix();
   const Frustum frustum(frame_.viewProjection);
   VisibilityFilter* visibility = visibility_ ? visibility_ : PortalCulling::active();
@@ -128,7 +138,7 @@ Shader& RenderServer::Variant(ShaderNeeds needs, const SceneLights::Pick& lights
   needs.specular = needs.specular && needs.lights > 0;
   auto& slot = variants_[needs.key()];
   if (!slot.shader) {
-    slot.shader = SceneShader::Make(needs);
+    slot.shader = SceneShader::Make(needs, mediumPrecision_);
     ++RenderStats::totals.programs;
   }
   Shader& shader = *slot.shader;
@@ -190,6 +200,7 @@ void RenderServer::Draw(const DrawItem& item, Shader& shader, bool blended) {
     glDisable(GL_BLEND);
   }
   glDepthMask(blended ? GL_FALSE : GL_TRUE);
+  Scissor(item.seen);
   if (material.doubleSided)
     glDisable(GL_CULL_FACE);
   else
@@ -214,7 +225,24 @@ void RenderServer::Draw(const DrawItem& item, Shader& shader, bool blended) {
   ++RenderStats::totals.draws;
 }
 
+// What is seen only through a doorway is cut to it: the rasterizer then bins no part of it outside.
+void RenderServer::Scissor(const ScreenRect& seen) {
+  if (seen.whole()) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  const auto pixel = [](float ndc, int size, bool up) {
+    const float at = (std::clamp(ndc, -1.0f, 1.0f) * 0.5f + 0.5f) * static_cast<float>(size);
+    return static_cast<int>(up ? std::ceil(at) : std::floor(at));
+  };
+  const int x = pixel(seen.min.x, frame_.width, false), y = pixel(seen.min.y, frame_.height, false);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(x, y, std::max(0, pixel(seen.max.x, frame_.width, true) - x),
+            std::max(0, pixel(seen.max.y, frame_.height, true) - y));
+}
+
 void RenderServer::EndDraws() {
+  glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
 }
@@ -228,10 +256,12 @@ void RenderServer::SceneBuilt(const std::shared_ptr<const LevelData>&) {
   const DrawContext context{nullptr, Vec3(0.0f), &items_, nullptr, nullptr, nullptr};
   for (Renderer* renderer : FindObjectsOfType<Renderer>(true)) renderer->Draw(context);
   ++frame_.stamp;
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(0, 0, 1, 1);
+  frame_.width = Screen::width();
+  frame_.height = Screen::height();
+  const ScreenRect corner{Vec2(-1.0f), Vec2(-1.0f) + 2.0f / Vec2(frame_.width, frame_.height)};
   BeginDraws();
-  for (const DrawItem& item : items_) {
+  for (DrawItem& item : items_) {
+    item.seen = corner;
     ShaderNeeds needs = NeedsOf(item);
     const bool dynamic = needs.lit && !needs.baked;
     for (const int lights : {0, 1, 2, SceneLights::kMaxLights}) {
@@ -241,7 +271,6 @@ void RenderServer::SceneBuilt(const std::shared_ptr<const LevelData>&) {
     }
   }
   EndDraws();
-  glDisable(GL_SCISSOR_TEST);
   items_.clear();
   drawCalls_ = 0;
 }

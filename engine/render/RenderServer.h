@@ -15,6 +15,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/SceneLights.h"
 #include "engine/render/SceneShader.h"
+#include "engine/render/SceneTarget.h"
 #include "engine/render/Screenshot.h"
 
 namespace engine {
@@ -28,6 +29,9 @@ struct RenderOptions {
   std::filesystem::path screenshot;
   // Keep a copy of every frame for lastFrame() (costs a read-back per frame).
   bool keepFrames = false;
+  // The 3D view's size against the window's (0.5..1): below 1 it is drawn smaller and stretched
+  // over the window, the UI painted at full size on top.
+  float renderScale = 1.0f;
 };
 
 class RenderServer final : public Server {
@@ -43,6 +47,8 @@ class RenderServer final : public Server {
   int drawCalls() const { return drawCalls_; }
   // Culling beyond the frustum; nullptr (the default) for the scene's PortalCulling, if any. Not owned.
   void SetVisibilityFilter(VisibilityFilter* filter) { visibility_ = filter; }
+  float renderScale() const { return renderScale_; }
+  void renderScale(float scale);
   // Whether the screenshot asked for in the options was written at shutdown.
   bool screenshotWritten() const { return screenshotWritten_; }
 
@@ -72,6 +78,7 @@ class RenderServer final : public Server {
   void DrawItems(std::vector<DrawItem>& items);
   void BeginDraws();
   void Draw(const DrawItem& item, Shader& shader, bool blended);
+  void Scissor(const ScreenRect& seen);
   void EndDraws();
   ShaderNeeds NeedsOf(const DrawItem& item) const;
   // The scene shader's variant for `needs`, in use, set up for the camera and `lights`.
@@ -82,6 +89,9 @@ class RenderServer final : public Server {
 
   Window& window_;
   RenderOptions options_;
+  float renderScale_ = 1.0f;
+  bool mediumPrecision_ = true;  // colour and light at mediump, where the GL runs it faster
+  SceneTarget target_;
   std::map<int, ShaderVariant> variants_;
   CameraFrame frame_;
   SceneLights lights_;

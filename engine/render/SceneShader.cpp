@@ -9,8 +9,9 @@ namespace {
 
 // A skinned vertex moves with up to four bones, each by its matrix from model space as modelled to
 // model space as posed. The bones are taken in a loop as long as the mesh's vertices need: a
-// software renderer compiles one copy of a matrix fetch far faster than four unrolled ones. What
-// the fragment does not read is not passed on (WORLD: its place, for fog and lights).
+// software renderer compiles one copy of a matrix fetch far faster than four unrolled ones. The
+// fog is worked out per vertex: surfaces are cut fine enough that its fall is smooth between them,
+// and a pixel then pays one blend for it. What the fragment does not read is not passed on.
 const char* kVertex = R"(
 uniform highp mat4 uModel;
 uniform highp mat4 uViewProjection;
@@ -25,12 +26,15 @@ uniform int uBonesPerVertex;
 in vec4 aBones;
 in vec4 aWeights;
 #endif
-#if WORLD
-out highp vec3 vWorld;
-#endif
 #if LIGHTS > 0
+out highp vec3 vWorld;
 uniform mat3 uNormalMatrix;
 out vec3 vNormal;
+#endif
+#if FOG
+uniform highp vec3 uEye;
+uniform vec3 uFog;  // start, end
+out float vClear;   // how much of the colour shows through the fog
 #endif
 out vec2 vUv;
 out vec4 vColor;
@@ -44,11 +48,12 @@ void main() {
   normal = mat3(skin) * normal;
 #endif
   highp vec4 world = uModel * local;
-#if WORLD
-  vWorld = world.xyz;
-#endif
 #if LIGHTS > 0
+  vWorld = world.xyz;
   vNormal = uNormalMatrix * normal;
+#endif
+#if FOG
+  vClear = clamp((uFog.y - length(uEye - world.xyz)) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);
 #endif
   vUv = aUv * uTextureTransform.xy + uTextureTransform.zw;
   vColor = aColor;
@@ -58,10 +63,11 @@ void main() {
 
 // Colours are squared on the way in and rooted on the way out: a cheap stand-in for sRGB, so light
 // falls off the way the eye expects (the ambient, emission and fog colours arrive squared). Colour
-// and light hold at medium precision; places and distances, from a house's width away, need high.
-// Lights per pixel are unrolled loops, which a software renderer runs fastest.
+// and light hold at medium precision (PRECISION, where the GL runs it faster); places and
+// distances, from a house's width away, need high. Lights per pixel are unrolled loops, which a
+// software renderer runs fastest.
 const char* kFragment = R"(
-precision mediump float;
+precision PRECISION float;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
 uniform vec3 uEmission;
@@ -78,12 +84,14 @@ in vec3 vNormal;
 uniform float uSmoothness;
 #endif
 #endif
-#if WORLD
+#if LIGHTS > 0
 uniform highp vec3 uEye;
 in highp vec3 vWorld;
 #endif
-uniform vec3 uFog;                          // start, end
+#if FOG
 uniform vec3 uFogColor;
+in float vClear;
+#endif
 uniform vec3 uVignette;                     // strength, screen width, screen height
 in vec2 vUv;
 in vec4 vColor;
@@ -129,8 +137,7 @@ void main() {
 #endif
   color += uEmission;
 #if FOG
-  float f = clamp((uFog.y - float(length(uEye - vWorld))) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);
-  color = mix(uFogColor, color, f);
+  color = mix(uFogColor, color, vClear);
 #endif
   color = sqrt(color);
 #if VIGNETTE
@@ -159,13 +166,13 @@ int ShaderNeeds::LightSlots(int count) {
   return slots;
 }
 
-std::unique_ptr<Shader> SceneShader::Make(const ShaderNeeds& needs) {
-  const bool world = needs.fog || needs.lights > 0;
-  const std::string defines = "#version 300 es\n" + Define("LIT", needs.lit) + Define("BAKED", needs.baked) +
-                              Define("LIGHTS", needs.lights) + Define("SPECULAR", needs.specular) +
-                              Define("FOG", needs.fog) + Define("VIGNETTE", needs.vignette) +
-                              Define("SKINNED", needs.skinned) + Define("COVERAGE", needs.coverage) +
-                              Define("WORLD", world) + Define("MAX_BONES", static_cast<int>(Mesh::kMaxBones));
+std::unique_ptr<Shader> SceneShader::Make(const ShaderNeeds& needs, bool mediumPrecision) {
+  const std::string defines =
+      "#version 300 es\n" + std::string("#define PRECISION ") + (mediumPrecision ? "mediump" : "highp") + "\n" +
+      Define("LIT", needs.lit) + Define("BAKED", needs.baked) + Define("LIGHTS", needs.lights) +
+      Define("SPECULAR", needs.specular) + Define("FOG", needs.fog) + Define("VIGNETTE", needs.vignette) +
+      Define("SKINNED", needs.skinned) + Define("COVERAGE", needs.coverage) +
+      Define("MAX_BONES", static_cast<int>(Mesh::kMaxBones));
   return std::make_unique<Shader>((defines + kVertex).c_str(), (defines + kFragment).c_str());
 }
 

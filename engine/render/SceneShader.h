@@ -29,8 +29,9 @@ struct ShaderNeeds {
 
 class SceneShader {
  public:
-  // Throws std::runtime_error when the variant does not build.
-  static std::unique_ptr<Shader> Make(const ShaderNeeds& needs);
+  // Throws std::runtime_error when the variant does not build. `mediumPrecision` works colour and
+  // light at mediump: faster on a phone's GPU, slower on a software renderer, which emulates it.
+  static std::unique_ptr<Shader> Make(const ShaderNeeds& needs, bool mediumPrecision);
 };
 
 }  // namespace engine

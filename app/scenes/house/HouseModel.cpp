@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <map>
 #include <mutex>
+#include <set>
 
 #include "app/scenes/house/HouseLight.h"
 #include "app/scenes/house/HouseMaterials.h"
@@ -64,15 +65,21 @@ class Batch {
     for (const auto& [name, mesh] : byMaterial_) names.push_back(name);
     return names;
   }
+  bool Has(const std::string& material) const { return byMaterial_.contains(material); }
+  // Appends each material of `names` it holds, in that order, to `mesh` as a sub-mesh of its own.
+  void AppendTo(Mesh& mesh, const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+      const auto found = byMaterial_.find(name);
+      if (found == byMaterial_.end()) continue;
+      found->second->subMeshes.clear();  // all it holds is one range
+      mesh.Append(*found->second);
+    }
+  }
   // One mesh with a sub-mesh per material of `names`, in that order.
   std::shared_ptr<Mesh> Merge(const std::vector<std::string>& names, std::string meshName) {
     auto merged = std::make_shared<Mesh>();
     merged->name = std::move(meshName);
-    for (const std::string& name : names) {
-      Mesh& part = *byMaterial_.at(name);
-      part.subMeshes.clear();  // all it holds is one range
-      merged->Append(part);
-    }
+    AppendTo(*merged, names);
     if (merged->subMeshes.size() == 1) merged->subMeshes.clear();
     return merged;
   }
@@ -86,28 +93,45 @@ HouseModel::Room MakeRoom(const HouseLayout& layout, const HouseLight& light, in
   HouseModel::Room room;
   room.middle = Vec3((plan.min.x + plan.max.x) * 0.5f, 0.0f, (plan.min.y + plan.max.y) * 0.5f);
   const Mat4 toRoom = glm::translate(Mat4(1.0f), -room.middle);
-  Batch batch;
+  // The furniture is drawn before the shell: from anywhere in the room it stands in front of the
+  // walls and the floor, so the depth test spares the shading of what it hides.
+  Batch furniture, shell;
   for (const HouseLayout::Panel& panel : layout.panels)
-    if (panel.room == index) batch.AddBox(panel.material, panel.box, toRoom, Surface(panel.box) ? kLightCell : 0.0f);
+    if (panel.room == index) shell.AddBox(panel.material, panel.box, toRoom, Surface(panel.box) ? kLightCell : 0.0f);
   for (const HouseLayout::Piece& piece : layout.pieces)
     if (piece.room == index)
-      for (const FurniturePart& part : piece.design->parts) batch.AddPart(part, toRoom * Placed(piece.pose));
+      for (const FurniturePart& part : piece.design->parts) furniture.AddPart(part, toRoom * Placed(piece.pose));
 
-  std::vector<std::string> keep;
-  for (const std::string& name : batch.Materials()) {
+  const auto drawing = [&](const std::vector<std::string>& names, std::string meshName) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = std::move(meshName);
+    furniture.AppendTo(*mesh, names);
+    shell.AppendTo(*mesh, names);
+    if (mesh->subMeshes.size() == 1) mesh->subMeshes.clear();
+    light.BakeRoom(index, *mesh, glm::translate(Mat4(1.0f), room.middle));
+    return mesh;
+  };
+  std::vector<std::string> keepFurniture, keepShell;
+  std::set<std::string> names;
+  for (const Batch* batch : {&furniture, &shell})
+    for (const std::string& name : batch->Materials()) names.insert(name);
+  for (const std::string& name : names) {
     if (const std::string* free = layout.plan.FreeSkin(name)) {
-      room.skinned.push_back({name,
-                              {batch.Merge({name}, plan.name + " " + name), {HouseMaterials::Get(name)}},
-                              HouseMaterials::Get(*free)});
-    } else {
-      keep.push_back(name);
+      room.skinned.push_back(
+          {name, {drawing({name}, plan.name + " " + name), {HouseMaterials::Get(name)}}, HouseMaterials::Get(*free)});
+      continue;
     }
+    if (furniture.Has(name)) keepFurniture.push_back(name);
+    if (shell.Has(name)) keepShell.push_back(name);
   }
-  room.surfaces.mesh = batch.Merge(keep, plan.name);
-  for (const std::string& name : keep) room.surfaces.materials.push_back(HouseMaterials::Get(name));
-  const Mat4 inHouse = glm::translate(Mat4(1.0f), room.middle);
-  light.BakeRoom(index, *room.surfaces.mesh, inHouse);
-  for (HouseModel::Skinned& skinned : room.skinned) light.BakeRoom(index, *skinned.drawing.mesh, inHouse);
+  auto mesh = std::make_shared<Mesh>();
+  mesh->name = plan.name;
+  furniture.AppendTo(*mesh, keepFurniture);
+  shell.AppendTo(*mesh, keepShell);
+  light.BakeRoom(index, *mesh, glm::translate(Mat4(1.0f), room.middle));
+  room.surfaces.mesh = mesh;
+  for (const std::vector<std::string>* group : {&keepFurniture, &keepShell})
+    for (const std::string& name : *group) room.surfaces.materials.push_back(HouseMaterials::Get(name));
   return room;
 }
 

@@ -69,7 +69,9 @@ class HideTheRight : public engine::VisibilityFilter {
  public:
   int cameras = 0;
   void BeginCamera(const engine::Camera&) override { ++cameras; }
-  bool Visible(const Bounds& world) const override { return world.center.x < 0.0f; }
+  engine::ScreenRect Seen(const Bounds& world) const override {
+    return world.center.x < 0.0f ? engine::ScreenRect::Whole() : engine::ScreenRect{};
+  }
 };
 
 TEST_F(CullingTest, AVisibilityFilterHidesWhatItSaysAfterTheFrustum) {
@@ -155,7 +157,7 @@ TEST_F(CullingTest, ATurnedBoneMovesTheSkinItCarriesAndADestroyedOneLetsItGo) {
   Frames(1);
   EXPECT_LT(Pixel(160, 110).r, 0.05f);
   EXPECT_GT(Pixel(183, 90).r, 0.9f);
-  EXPECT_GT(Pixel(160, 70).r, 0.9f);  // the lower half stays
+  EXPECT_GT(Pixel(160, 70).r, 0.9f);           // the lower half stays
   engine::Destroy(&bar.upper->sceneObject());  // its part goes back to where it was modelled
   Frames(1);
   EXPECT_GT(Pixel(160, 110).r, 0.9f);
