@@ -83,6 +83,11 @@ int Mesh::bonesPerVertex() const {
   return *bonesPerVertex_;
 }
 
+bool Mesh::uploaded() const {
+  const bool skin = skinned() && boneWeights.size() == vertices.size();
+  return gpu_ && gpu_->context() == GpuContext::current() && gpuSkinned_ == skin && !dirty_;
+}
+
 void Mesh::Bind() {
   const bool skin = skinned() && boneWeights.size() == vertices.size();
   if (!gpu_ || gpu_->context() != GpuContext::current() || gpuSkinned_ != skin) {

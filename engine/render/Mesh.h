@@ -71,6 +71,8 @@ class Mesh {
 
   // Binds the vertex array, uploading first when needed; only the render server calls it.
   void Bind();
+  // Whether the GL holds it as it stands.
+  bool uploaded() const;
 
  private:
   std::unique_ptr<VertexArray> gpu_;

@@ -247,30 +247,43 @@ void RenderServer::EndDraws() {
   glDepthMask(GL_TRUE);
 }
 
-// Whatever the new scene may draw is drawn once where it shows nothing (a one-pixel scissor), in
-// every count of lights it may take: its textures and meshes go up, and the GL compiles each
-// variant it needs (a software renderer compiles again for each new state), while the loader is
-// still on screen rather than in the first frames that show them.
+// Whatever the new scene may draw is drawn once where it shows nothing (a one-pixel scissor): its
+// textures and meshes go up, and the GL compiles each variant it needs, and a software renderer
+// each state it is drawn in, while the loader is still on screen rather than in the first frames
+// that show them. What moves is drawn in every count of lights it may take, matte and shiny, for
+// what is made later from templates. A reload finds most of it done already.
 void RenderServer::SceneBuilt(const std::shared_ptr<const LevelData>&) {
   items_.clear();
   const DrawContext context{nullptr, Vec3(0.0f), &items_, nullptr, nullptr, nullptr};
   for (Renderer* renderer : FindObjectsOfType<Renderer>(true)) renderer->Draw(context);
+  target_.Begin(Screen::width(), Screen::height(), renderScale_);
   ++frame_.stamp;
-  frame_.width = Screen::width();
-  frame_.height = Screen::height();
+  frame_.width = target_.width();
+  frame_.height = target_.height();
   const ScreenRect corner{Vec2(-1.0f), Vec2(-1.0f) + 2.0f / Vec2(frame_.width, frame_.height)};
   BeginDraws();
   for (DrawItem& item : items_) {
     item.seen = corner;
+    Texture& texture = item.texture ? *item.texture : *Texture::White();
+    const bool uploaded = texture.uploaded() && item.mesh->uploaded();
     ShaderNeeds needs = NeedsOf(item);
     const bool dynamic = needs.lit && !needs.baked;
-    for (const int lights : {0, 1, 2, SceneLights::kMaxLights}) {
-      needs.lights = lights;
-      Draw(item, Variant(needs, {}), item.material->transparent);
+    for (const bool specular : {needs.specular, !needs.specular}) {
+      needs.specular = specular;
+      for (const int lights : {0, 1, 2, SceneLights::kMaxLights}) {
+        needs.lights = dynamic ? lights : 0;
+        const WarmState state{needs.key(),
+                              static_cast<int>(texture.format()) | static_cast<int>(texture.filter) << 2 |
+                                  static_cast<int>(texture.wrap) << 4,
+                              item.material->transparent, item.material->doubleSided};
+        if (!uploaded || warmed_.insert(state).second) Draw(item, Variant(needs, {}), item.material->transparent);
+        if (!dynamic) break;
+      }
       if (!dynamic) break;
     }
   }
   EndDraws();
+  target_.End();
   items_.clear();
   drawCalls_ = 0;
 }

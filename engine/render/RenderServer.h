@@ -8,6 +8,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Server.h"
@@ -93,6 +95,9 @@ class RenderServer final : public Server {
   bool mediumPrecision_ = true;  // colour and light at mediump, where the GL runs it faster
   SceneTarget target_;
   std::map<int, ShaderVariant> variants_;
+  // What the warm-up has drawn: a variant, the kind of texture, blended, double sided.
+  using WarmState = std::tuple<int, int, bool, bool>;
+  std::set<WarmState> warmed_;
   CameraFrame frame_;
   SceneLights lights_;
   VisibilityFilter* visibility_ = nullptr;

@@ -97,6 +97,8 @@ Vec4 Texture::GetPixel(int x, int y) const {
   return Vec4(data.at(at), data.at(at + 1), data.at(at + 2), data.at(at + 3)) / 255.0f;
 }
 
+bool Texture::uploaded() const { return handle_ && context_ == GpuContext::current() && !dirty_; }
+
 std::uint32_t Texture::Bind() {
   if (context_ != GpuContext::current()) {
     handle_ = 0;

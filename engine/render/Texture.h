@@ -55,6 +55,8 @@ class Texture {
 
   // The GL name, uploading first when needed; only the render server calls it.
   std::uint32_t Bind();
+  // Whether the GL holds it as it stands.
+  bool uploaded() const;
 
  private:
   int width_;
