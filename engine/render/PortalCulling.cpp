@@ -70,7 +70,6 @@ void PortalCulling::BeginCamera(const Camera& camera) {
       if (next < 0 || static_cast<std::size_t>(next) >= zones.size()) continue;
       const ScreenRect through =
           seen_[static_cast<std::size_t>(at)].Intersect(Project(portal.opening, viewProjection_));
-      if (through.empty()) continue;
       ScreenRect& there = seen_[static_cast<std::size_t>(next)];
       const ScreenRect grown = there.Union(through);
       if (grown == there) continue;

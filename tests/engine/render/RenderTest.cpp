@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 #include "engine/core/Objects.h"
@@ -191,6 +192,48 @@ TEST_F(RenderTest, UploadedPixelsLeaveTheCpuOnlyWhenTheirSourceCanMakeThemAgain)
   EXPECT_TRUE(plain->holdsPixels());
   EXPECT_EQ(painted->GetPixel(0, 0), Vec4(1, 0, 0, 1));  // made again for a reader
   EXPECT_EQ(made, 2);
+}
+
+// At a render scale below 1 the 3D view is drawn smaller and stretched over the whole window; the
+// UI is painted at the window's own size.
+TEST_F(RenderTest, AtHalfScaleTheViewFillsTheWindowAndTheUiStaysSharp) {
+  Eye();
+  engine::SceneObject& wall = engine::CreateObject("Wall");
+  wall.transform().localPosition({-4, 0, 3});  // the left half of the view
+  auto& renderer = wall.AddComponent<engine::MeshRenderer>();
+  renderer.mesh = engine::Primitives::Box({8, 8, 0.1f});
+  renderer.materials = {engine::Material::Make(Vec4(1, 0, 0, 1))};
+  renderer.material().lit = false;
+  engine::Canvas& canvas = engine::UIBuilder::MakeCanvas("HUD");
+  canvas.referenceResolution = {320, 180};
+  engine::Image& dot = engine::UIBuilder::MakeImage(canvas.sceneObject(), "Dot", Vec4(0, 1, 0, 1));
+  engine::UIBuilder::Place(dot, {1, 1}, {1, 1}, {-10.0f, -10.0f});  // one pixel, near the top right
+  render().renderScale(0.5f);
+  Frames(1);
+  EXPECT_GT(Pixel(140, 170).r, 0.9f) << "the top of the left half, outside the quarter a 1:1 copy would cover";
+  EXPECT_LT(Pixel(180, 10).r, 0.05f);
+  EXPECT_GT(Pixel(309, 169).g, 0.9f) << "the UI's pixel where the window's pixels put it";
+  EXPECT_LT(Pixel(308, 169).g, 0.05f);
+  EXPECT_LT(Pixel(310, 169).g, 0.05f);
+}
+
+// A texture's pixels made again from a file that has gone come back clear, said in the log.
+TEST_F(RenderTest, ATextureWhoseFileHasGoneIsMadeAgainClear) {
+  testsupport::TempFolder folder;
+  Eye().backgroundColor = Vec4(0.0f, 0.8f, 0.0f, 1.0f);
+  Frames(1);
+  ASSERT_TRUE(frame().SavePng(folder.path() / "green.png"));
+  const auto texture = engine::Texture::Load(folder.path() / "green.png");
+  ASSERT_NE(texture, nullptr);
+  engine::SceneObject& sign = engine::CreateObject("Sign");
+  sign.transform().localPosition({0, 0, 3});
+  sign.AddComponent<engine::SpriteRenderer>().sprite = engine::Sprite::Of(texture);
+  Frames(1);
+  ASSERT_FALSE(texture->holdsPixels()) << "they can be read from the file again";
+  std::filesystem::remove(folder.path() / "green.png");
+  engine::LogCapture log;
+  EXPECT_EQ(texture->GetPixel(1, 1), Vec4(0.0f));
+  EXPECT_TRUE(log.Contains("could not be made again"));
 }
 
 TEST_F(RenderTest, AFilledImageShowsItsFractionOverTheScene) {
