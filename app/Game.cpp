@@ -22,6 +22,7 @@
 #include "engine/render/RenderServer.h"
 #include "engine/ui/UIServer.h"
 #include "framework/services/Monetization.h"
+#include "game/gameplay/GameSettings.h"
 
 namespace app {
 namespace {
@@ -56,7 +57,9 @@ std::unique_ptr<engine::Engine> MakeGame(const CommandLine& options, std::option
   engine::EngineOptions engineOptions;
   engineOptions.headless = options.headless;
   engineOptions.dataFolder = options.dataDir;
-  if (options.headless) engineOptions.clock = std::make_unique<engine::ManualClock>(1.0 / 60.0);
+  if (options.headless || options.steadyFrames)
+    engineOptions.clock = std::make_unique<engine::ManualClock>(1.0 / 60.0);
+  GameSettings::runDifficulty = options.difficulty;
   auto game = std::make_unique<engine::Engine>(std::move(engineOptions));
   if (!options.frameTimes.empty()) game->AddServer<FrameTimes>(options.frameTimes);
 

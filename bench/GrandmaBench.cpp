@@ -19,11 +19,12 @@ namespace {
 
 using engine::Vec3;
 
-enum class Pursuer { None, Patrolling, Chasing };
+enum class Pursuer { None, Patrolling, Chasing, GettingUp };
 
 // One frame of the shipped house on the game's physics, navigation, animation and mixer, without
-// drawing: the house alone, with Grandma patrolling, and with her chasing a player who circles
-// 6 m from her (a body-less one, so she never catches him). Her share is the difference.
+// drawing: the house alone, with Grandma patrolling, with her chasing a player who circles 6 m
+// from her (a body-less one, so she never catches him), and the frame in which a caught player
+// at the first spawn point gets up and she takes her fair start. Her share is the difference.
 void BM_GrandmaFrame(benchmark::State& state) {
   const auto pursuer = static_cast<Pursuer>(state.range(0));
   engine::EngineOptions options;
@@ -41,8 +42,10 @@ void BM_GrandmaFrame(benchmark::State& state) {
          const auto model = app::scenes::HouseModel::Shipped();
          const app::scenes::House house = app::scenes::HouseBuilder::Build(*model, model->layout->plan.story);
          testsupport::MakeBookSpawner(house.bookPoints);
-         if (pursuer != Pursuer::None) grandma = &app::scenes::BuildGrandma(house);
+         if (pursuer != Pursuer::None) grandma = &app::scenes::BuildGrandma();
          if (pursuer == Pursuer::Chasing) player = &testsupport::MakePlayer(Vec3(0.0f), false);
+         if (pursuer == Pursuer::GettingUp)
+           testsupport::MakePlayer(house.spawnPoints.at(0)->transform().position(), false);
        }});
   game.scenes().SwitchTo(1);
   Grandma::isOver = false;
@@ -50,6 +53,13 @@ void BM_GrandmaFrame(benchmark::State& state) {
 
   float angle = 0.0f;
   for (auto _ : state) {
+    if (pursuer == Pursuer::GettingUp) {
+      state.PauseTiming();
+      Grandma::isOver = true;
+      game.Step();
+      Grandma::isOver = false;
+      state.ResumeTiming();
+    }
     if (player) {
       angle += 0.02f;
       player->transform().position(grandma->transform().position() +
@@ -58,6 +68,6 @@ void BM_GrandmaFrame(benchmark::State& state) {
     game.Step();
   }
 }
-BENCHMARK(BM_GrandmaFrame)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GrandmaFrame)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

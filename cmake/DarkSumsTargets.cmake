@@ -7,6 +7,12 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 reports false array-bounds errors inside nlohmann-json's diagnostic mode at -O2.
   target_compile_options(darksums_options INTERFACE -Wno-array-bounds)
 endif()
+if(DARKSUMS_WEB)
+  # Without it every throw aborts the page.
+  target_compile_options(darksums_options INTERFACE -fexceptions)
+  target_link_options(darksums_options INTERFACE -fexceptions)
+  target_compile_definitions(darksums_options INTERFACE DARKSUMS_WEB=1)
+endif()
 if(DARKSUMS_WERROR)
   target_compile_options(darksums_options INTERFACE -Werror)
 endif()
@@ -52,12 +58,21 @@ target_compile_definitions(darksums_options INTERFACE
   DARKSUMS_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/assets")
 target_include_directories(darksums_options INTERFACE ${CMAKE_SOURCE_DIR})
 
-# darksums_layer(NAME DIR...): a static library of every source file under the given folders.
+# darksums_layer(NAME DIR... [EXCLUDE FILE...]): a static library of every source file under the
+# given folders, but the EXCLUDE files and the other platform's: a web/ folder's sources build
+# only into the web page.
 function(darksums_layer name)
+  cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "EXCLUDE")
   set(sources)
-  foreach(dir IN LISTS ARGN)
+  foreach(dir IN LISTS layer_UNPARSED_ARGUMENTS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND sources ${found})
+  endforeach()
+  if(NOT DARKSUMS_WEB)
+    list(FILTER sources EXCLUDE REGEX "/web/[^/]*$")
+  endif()
+  foreach(file IN LISTS layer_EXCLUDE)
+    list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/${file})
   endforeach()
   if(NOT sources)
     # A layer with no code yet still links the layers below it.

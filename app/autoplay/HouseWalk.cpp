@@ -50,11 +50,9 @@ float YawOf(Vec3 way) { return glm::degrees(std::atan2(way.x, way.z)); }
 float Wrapped(float degrees) { return std::remainder(degrees, 360.0f); }
 
 std::optional<float> WalkLength(Vec3 from, Vec3 to) {
-  const std::vector<Vec3> path = engine::NavMesh::CalculatePath(from, to);
-  if (path.empty() || Flat(path.back(), to) > kStandBy + 0.5f) return std::nullopt;
-  float length = 0.0f;
-  for (std::size_t i = 1; i < path.size(); ++i) length += glm::distance(path[i - 1], path[i]);
-  return length;
+  const std::optional<engine::NavMesh::Walk> walk = engine::NavMesh::PathLength(from, to);
+  if (!walk || Flat(walk->end, to) > kStandBy + 0.5f) return std::nullopt;
+  return walk->length;
 }
 
 // The walk to `to`, and more for a place Grandma, when she hunts, would reach first: the bot

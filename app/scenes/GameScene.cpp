@@ -65,7 +65,7 @@ void Build() {
   GameInterface& ui = GameInterface::Ensure();
   BuildPlayer(house, ui);
   // A mode's first page is read in peace: she holds off while it shows.
-  BuildGrandma(house).GetComponent<Grandma>()->holdingScreens = ui.GetComponent<UIManager>()->tutorialsPanel;
+  BuildGrandma().GetComponent<Grandma>()->holdingScreens = ui.GetComponent<UIManager>()->tutorialsPanel;
   BuildPickups(house);
   BuildAmbience();
   BuildManagers();

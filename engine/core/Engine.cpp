@@ -1,7 +1,10 @@
 #include "engine/core/Engine.h"
 
+#include <algorithm>
+
 #include "engine/core/App.h"
 #include "engine/core/Assets.h"
+#include "engine/core/StdCompat.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -45,10 +48,17 @@ void Engine::Step() {
   if (!started_) Start();
   options_.clock->BeginFrame();
   const double now = options_.clock->Now();
-  Time::Advance(now - lastClock_);
+  const bool held = stdx::any_of(servers_, [](const auto& server) { return server->HoldsGame(); });
+  Time::Advance(now - lastClock_, held);
   lastClock_ = now;
 
   for (auto& server : servers_) server->ReadInput();
+  if (held) {
+    // No component, physics step, routine or scene load of the game: it goes on where it stood.
+    for (auto& server : servers_) server->Present();
+    world_.FreeDestroyed();
+    return;
+  }
   world_.StartPending();
   for (auto& server : servers_) server->Simulate();
   world_.Update();

@@ -6,6 +6,8 @@
 //  4. physics (servers)         5. OnUpdate                  6. frame, seconds and condition waits
 //  7. navigation, animation     8. OnLateUpdate              9. render, UI, audio (servers)
 // 10. end-of-frame waits       11. free what was destroyed; serve a pending scene load
+// A frame that a server holds (a full-screen ad, Server::HoldsGame) runs only 2 and 9, then frees
+// what was destroyed; the game's clocks stand still through it.
 
 #include <cstdint>
 #include <filesystem>

@@ -32,6 +32,10 @@ class Server {
   virtual void SceneBuilt(const std::shared_ptr<const LevelData>& /*level*/) {}
   // Once, after the quit event has been delivered.
   virtual void Shutdown() {}
+  // Asked at the start of every frame: true while this server covers the game as a phone's
+  // full-screen ad does. The game then stands still: its clocks stop, and of the frame only the
+  // servers' input and present steps run, for what lies on top.
+  virtual bool HoldsGame() const { return false; }
 };
 
 }  // namespace engine

@@ -25,4 +25,12 @@ std::vector<Vec3> NavMesh::CalculatePath(Vec3 from, Vec3 to, std::uint32_t areaM
   return mesh ? mesh->CalculatePath(from, to, areaMask) : std::vector<Vec3>{};
 }
 
+std::optional<NavMesh::Walk> NavMesh::PathLength(Vec3 from, Vec3 to, std::uint32_t areaMask) {
+  const std::vector<Vec3> path = CalculatePath(from, to, areaMask);
+  if (path.empty()) return std::nullopt;
+  Walk walk{.length = 0.0f, .end = path.back()};
+  for (std::size_t i = 1; i < path.size(); ++i) walk.length += glm::distance(path[i - 1], path[i]);
+  return walk;
+}
+
 }  // namespace engine

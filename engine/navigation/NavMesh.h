@@ -24,6 +24,12 @@ class NavMesh {
   // The corners of the shortest path from `from` to the reachable point nearest `to`, both ends
   // included; empty when either end is off the mesh.
   static std::vector<Vec3> CalculatePath(Vec3 from, Vec3 to, std::uint32_t areaMask = kAllAreas);
+  // The length of that path and where it ends; none when either end is off the mesh.
+  struct Walk {
+    float length = 0.0f;
+    Vec3 end{0.0f};
+  };
+  static std::optional<Walk> PathLength(Vec3 from, Vec3 to, std::uint32_t areaMask = kAllAreas);
 };
 
 }  // namespace engine

@@ -61,7 +61,7 @@ void AdScreen::ClickBanner(std::uint64_t id) {
 
 bool AdScreen::PlayVideo(Video video) {
   if (video_) return false;
-  video.shownAt = Time::realtime();
+  video.shownAt = Time::platformTime();
   video.shownFrame = Time::frame();
   video.finished = false;
   Say("show", video.network, video.placement);
@@ -71,7 +71,7 @@ bool AdScreen::PlayVideo(Video video) {
 
 double AdScreen::videoRemaining() const {
   if (!video_) return 0.0;
-  return std::max(0.0, video_->shownAt + videoLength() - Time::realtime());
+  return std::max(0.0, video_->shownAt + videoLength() - Time::platformTime());
 }
 
 void AdScreen::CloseVideo() {
@@ -87,12 +87,12 @@ void AdScreen::Withdraw(const void* owner) {
 }
 
 void AdScreen::ReadInput() {
-  if (!video_) return;
-  if (!video_->finished && videoRemaining() <= 0.0) {
+  if (video_ && !video_->finished && videoRemaining() <= 0.0) {
     video_->finished = true;
     if (video_->onFinished) video_->onFinished();
   }
   if (mode_ == AdsMode::Instant && headless_ && video_ && Time::frame() > video_->shownFrame) CloseVideo();
+  onFrame.Invoke();
 }
 
 }  // namespace engine

@@ -3,6 +3,9 @@
 // video at a time with its countdown. The ad clients put them up and take them down; the UI one
 // layer up draws them and ends a video with its close button. The screen also holds how the ads
 // behave (--ads) and writes every "ads: show NETWORK PLACEMENT" and "ads: closed ..." line.
+//
+// A video holds the game as a phone's full-screen ad does (HoldsGame): the game stands still
+// under it, and the ads count on the platform's own clock (Time::platformTime).
 
 #include <cstdint>
 #include <functional>
@@ -10,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Server.h"
 #include "engine/platform/Ads.h"
@@ -38,7 +42,7 @@ class AdScreen final : public Server {
     const void* owner = nullptr;                       // for Withdraw
     std::function<void()> onFinished = {};             // the countdown ran out
     std::function<void(bool finished)> onClosed = {};  // the player closed it, after the end or before
-    double shownAt = 0.0;                              // real seconds, set by Play
+    double shownAt = 0.0;                              // platform seconds, set by Play
     std::int64_t shownFrame = 0;
     bool finished = false;
   };
@@ -70,9 +74,13 @@ class AdScreen final : public Server {
   // Takes `owner`'s video away without a word to anyone: its ad is gone.
   void Withdraw(const void* owner);
 
+  // Every frame, held or not, once the ads have had their input: what draws them catches up.
+  Event<> onFrame;
+
   // Ends a countdown that has run out and, headless in instant mode, closes a video shown in an
-  // earlier frame.
+  // earlier frame; then onFrame.
   void ReadInput() override;
+  bool HoldsGame() const override { return video_.has_value(); }
 
  private:
   Banner* FindBanner(std::uint64_t id);

@@ -60,7 +60,7 @@ class HouseAdmobClient::Placement {
     if (!client_) return;
     loaded_ = false;
     const std::optional<double> delay = client_->screen_.readyDelay();
-    loadAt_ = delay ? std::optional(Time::realtime() + *delay) : std::nullopt;
+    loadAt_ = delay ? std::optional(Time::platformTime() + *delay) : std::nullopt;
   }
   void Unload() {
     loaded_ = false;
@@ -201,8 +201,10 @@ HouseAdmobClient::Placement* HouseAdmobClient::Find(std::uint64_t id) const {
 }
 
 void HouseAdmobClient::ReadInput() {
-  const double now = Time::realtime();
+  const double now = Time::platformTime();
   for (Placement* placement : live_) placement->Tick(now);
+  // Like the phone's, its news reaches a held game once the game goes on.
+  if (screen_.HoldsGame()) return;
   std::vector<Posted> batch;
   batch.swap(posted_);
   // A handler may destroy a placement or make a new one: each is looked up afresh.

@@ -14,7 +14,7 @@ HouseZobuClient::~HouseZobuClient() {
 
 void HouseZobuClient::Initialize(std::string /*gameId*/, bool /*testMode*/) {
   // House ads need no account: the id and the test flag only matter to the real network.
-  if (!startedAt_) startedAt_ = Time::realtime();
+  if (!startedAt_) startedAt_ = Time::platformTime();
 }
 
 bool HouseZobuClient::IsReady(std::string_view placementId) const {
@@ -23,7 +23,7 @@ bool HouseZobuClient::IsReady(std::string_view placementId) const {
   double since = *startedAt_;
   if (const auto closed = closedAt_.find(placementId); closed != closedAt_.end())
     since = std::max(since, closed->second);
-  return Time::realtime() >= since + *delay;
+  return Time::platformTime() >= since + *delay;
 }
 
 bool HouseZobuClient::ReadyToShow(std::string_view placementId) const {
@@ -39,7 +39,7 @@ void HouseZobuClient::Show(std::string_view placementId) {
        .placement = std::string(placementId),
        .owner = this,
        .onFinished = {},
-       .onClosed = [this, placement = std::string(placementId)](bool) { closedAt_[placement] = Time::realtime(); }});
+       .onClosed = [this, placement = std::string(placementId)](bool) { closedAt_[placement] = Time::platformTime(); }});
 }
 
 void HouseZobuClient::ShowBanner(std::string_view placementId) {

@@ -31,8 +31,8 @@ class HouseZobuClient final : public Server, public ZobuClient {
   bool ReadyToShow(std::string_view placementId) const;
 
   AdScreen& screen_;
-  std::optional<double> startedAt_;                      // real seconds
-  std::map<std::string, double, std::less<>> closedAt_;  // real seconds, by placement
+  std::optional<double> startedAt_;                      // platform seconds
+  std::map<std::string, double, std::less<>> closedAt_;  // platform seconds, by placement
   std::uint64_t banner_ = 0;
 };
 

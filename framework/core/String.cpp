@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/StdCompat.h"
 #include "framework/core/Int.h"
 
 namespace Pelk {
@@ -16,7 +17,7 @@ constexpr double kPlainWholeLimit = 1e15;
 template <class Number>
 std::string Chars(Number value) {
   std::array<char, 64> buffer;
-  const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+  const auto end = engine::stdx::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
   return std::string(buffer.data(), end);
 }
 

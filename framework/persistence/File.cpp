@@ -12,6 +12,8 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/core/App.h"
+#include "engine/core/Threads.h"
 #include "framework/persistence/Cryptography.h"
 #include "framework/persistence/SerializedString.h"
 
@@ -125,6 +127,12 @@ bool KeepDamagedCopy(const std::string& path, std::string_view bytes) {
   return true;
 }
 
+std::string Joined(const std::vector<std::string>& parts) {
+  std::string joined;
+  for (const std::string& part : parts) joined += (joined.empty() ? "" : "; ") + part;
+  return joined;
+}
+
 }  // namespace
 
 std::string File::ReadJson(const std::string& path) {
@@ -140,12 +148,19 @@ bool File::IsRecordName(std::string_view fileName, std::string_view fileType) {
 
 void File::RefuseProblems(const std::vector<std::string>& problems) {
   if (problems.empty()) return;
-  std::string joined;
-  for (const std::string& problem : problems) joined += (joined.empty() ? "" : "; ") + problem;
-  throw std::invalid_argument(joined);
+  throw std::invalid_argument(Joined(problems));
+}
+
+void File::WarnBounded(std::string_view record, const std::vector<std::string>& changes) {
+  if (changes.empty()) return;
+  engine::Log::Warning(std::string(record) + ": " + Joined(changes));
 }
 
 void File::OnWorker(const std::function<void()>& work) {
+  if (!engine::kWorkerThreads) {
+    work();
+    return;
+  }
   std::exception_ptr failure;
   std::thread worker([&] {
     try {
@@ -195,6 +210,7 @@ void File::Write(const std::string& path, std::string_view json) {
   try {
     if (path.empty()) throw std::invalid_argument("the record was never opened, so it has no file");
     ReplaceFile(path, SerializedString::Write(Cryptography::Encrypt(json)));
+    engine::App::onDataWritten.Invoke();
   } catch (const std::exception& e) {
     // Logged whatever the flags say: the record now lives only in memory.
     engine::Log::Error("cannot save the record " + path + ": " + e.what());

@@ -16,7 +16,10 @@
 //
 // A record may refuse values that read well but make no sense to the game, with
 //   std::vector<std::string> Validate() const;  // one problem each, none when the values hold
-// A record with problems is damaged, like a file that does not decrypt.
+// A record with problems is damaged, like a file that does not decrypt. A record may also bring
+// values that read well but lie beyond what the game ever writes back within bounds, with
+//   std::vector<std::string> Bound();  // one text for each value changed
+// and the store says so in one warning line naming the record; the rest of it is kept.
 
 #include <concepts>
 #include <functional>
@@ -37,6 +40,11 @@ namespace Pelk {
 template <class T>
 concept Validated = requires(const T& record) {
   { record.Validate() } -> std::convertible_to<std::vector<std::string>>;
+};
+
+template <class T>
+concept Bounded = requires(T& record) {
+  { record.Bound() } -> std::convertible_to<std::vector<std::string>>;
 };
 
 template <class T>
@@ -76,6 +84,8 @@ class File {
  private:
   // Throws the problems a record found in its values, joined, when there are any.
   static void RefuseProblems(const std::vector<std::string>& problems);
+  // One warning line naming the record, when values were brought within bounds.
+  static void WarnBounded(std::string_view record, const std::vector<std::string>& changes);
   // Runs `work` on a new thread and waits for it; what it throws is thrown here.
   static void OnWorker(const std::function<void()>& work);
   // Hands the file's JSON to `read`; a missing or damaged file gets `defaults`, and one that
@@ -101,6 +111,7 @@ std::shared_ptr<T> File::Open(std::string_view fileName) {
       T loaded;
       from_json(engine::Assets::ParseJson(json), loaded);
       if constexpr (Validated<T>) RefuseProblems(loaded.Validate());
+      if constexpr (Bounded<T>) WarnBounded(T::fullName, loaded.Bound());
       *out = std::move(loaded);
     };
     Load(relay, path, read, JsonText(*out));

@@ -80,7 +80,13 @@ void HouseAdsView::BuildVideo() {
   root.SetActive(false);
 }
 
-void HouseAdsView::OnLateUpdate() {
+void HouseAdsView::OnEnable() {
+  if (screen_) frames_ = screen_->onFrame.Subscribe([this] { Refresh(); }, "House ads view");
+}
+
+void HouseAdsView::OnLateUpdate() { Refresh(); }
+
+void HouseAdsView::Refresh() {
   if (!screen_) return;
   if (screen_->revision() != shownRevision_) ShowBanners();
   ShowVideo();
@@ -149,6 +155,9 @@ void HouseAdsView::Cover(bool covered) {
   }
 }
 
-void HouseAdsView::OnDisable() { Cover(false); }
+void HouseAdsView::OnDisable() {
+  if (screen_) screen_->onFrame.Unsubscribe(frames_);
+  Cover(false);
+}
 
 }  // namespace Pelk

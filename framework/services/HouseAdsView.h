@@ -1,8 +1,9 @@
 #pragma once
 // Draws what the house ads put on the AdScreen: banner strips over the game ("AdBanner"), and
 // the full-screen video ("AdVideo") with its countdown ("AdCountdown") and close button
-// ("AdClose"). While a video is up the game underneath gets no input and no sound; its clock
-// runs on. The view sits on a canvas above every screen of the game.
+// ("AdClose"). While a video is up the game underneath stands still (the AdScreen holds it) and
+// gets no input and no sound; the view alone keeps up with the ad then, on the ad screen's frame.
+// It sits on a canvas above every screen of the game.
 
 #include <cstdint>
 #include <vector>
@@ -24,10 +25,13 @@ class HouseAdsView : public ManagerSingleton<HouseAdsView> {
 
  protected:
   void OnCreate() override;
+  void OnEnable() override;
+  // Also here, so a video asked for in this frame's update covers the game before its next input.
   void OnLateUpdate() override;
   void OnDisable() override;
 
  private:
+  void Refresh();
   void BuildVideo();
   void ShowBanners();
   void ShowVideo();
@@ -35,6 +39,7 @@ class HouseAdsView : public ManagerSingleton<HouseAdsView> {
   void Cover(bool covered);
 
   engine::AdScreen* screen_ = nullptr;
+  engine::SubscriptionId frames_ = 0;
   std::uint64_t shownRevision_ = 0;
   engine::Ref<engine::SceneObject> bannerRoot_;
   std::vector<engine::Ref<engine::SceneObject>> banners_;

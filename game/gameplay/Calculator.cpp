@@ -43,6 +43,21 @@ std::vector<std::string> Calculator::Data::Validate() const {
   return problems;
 }
 
+std::vector<std::string> Calculator::Data::Bound() {
+  std::vector<std::string> changes;
+  if (level > kMaxLevel) {
+    changes.push_back("level " + std::to_string(level) + " is above " + std::to_string(kMaxLevel) +
+                      ", the highest kept; brought down to it");
+    level = kMaxLevel;
+  }
+  if (book > MaxBook(level)) {
+    changes.push_back("book " + std::to_string(book) + " is above " + std::to_string(MaxBook(level)) +
+                      ", the most level " + std::to_string(level) + " can ask for; brought down to it");
+    book = MaxBook(level);
+  }
+  return changes;
+}
+
 int Calculator::targetBook() const { return isLevel ? Data::instance().book : kFreeTarget; }
 
 void Calculator::currentBook(int value) {

@@ -28,6 +28,8 @@ class Calculator : public Pelk::ManagerSingleton<Calculator> {
   class Data : public Pelk::Serializable<Data> {
    public:
     static constexpr std::string_view fullName = "Calculator+Data";
+    // Far beyond any player's reach, and low enough that no sum on a level or its target overflows.
+    static constexpr std::int32_t kMaxLevel = 1'000'000;
 
     std::int32_t level = 0;         // levels won; the player sees level + 1
     std::int32_t book = 1;          // books to finish for the next victory
@@ -38,6 +40,10 @@ class Calculator : public Pelk::ManagerSingleton<Calculator> {
     // A book target below 1 or a level below 0 was never saved by the game: such a record is
     // damaged.
     std::vector<std::string> Validate() const;
+    // Each victory adds one level and one or two books, so `book` never passes 1 + 2 x `level`:
+    // a larger level or target is brought down to its bound, one text for each.
+    std::vector<std::string> Bound();
+    static std::int32_t MaxBook(std::int32_t level) { return 1 + 2 * level; }
 
     PELK_RECORD_FIELDS(Data, level, book, lastSafeZone)
   };

@@ -1,12 +1,16 @@
 #include "game/gameplay/Grandma.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/Fade.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Random.h"
+#include "engine/core/StdCompat.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Image.h"
@@ -16,13 +20,14 @@
 #include "game/gameplay/BookManager.h"
 #include "game/gameplay/Calculator.h"
 #include "game/gameplay/Door.h"
+#include "game/gameplay/Map.h"
 #include "game/gameplay/Player.h"
 
 namespace {
 
 using engine::Vec3;
 
-constexpr float kChaseRange = 15.0f;
+constexpr float kChaseRange = Grandma::kChaseRange;
 constexpr float kArrival = 1.0f;         // nearer than this to her goal, she takes the next
 constexpr float kStandStep = 0.5f;       // moving at most this far in a frame counts as standing
 constexpr int kStandFrames = 30;         // standing this many frames in a row, she takes a new goal
@@ -45,12 +50,39 @@ std::vector<Vec3> BookPoints() {
   return points;
 }
 
+// Where spawn point `zone` of the map puts the player's body (Player::Warp), if the map has it.
+std::optional<Vec3> SpawnedAt(int zone) {
+  const Map* map = Map::instance.get();
+  if (!map || zone < 0 || static_cast<std::size_t>(zone) >= map->spawnPoints.size()) return std::nullopt;
+  const auto& point = map->spawnPoints[static_cast<std::size_t>(zone)];
+  if (!point) return std::nullopt;
+  return point->transform().position() + Vec3(0.0f, 1.0f, 0.0f);
+}
+
+std::optional<Vec3> PlayerAt() {
+  if (const Player* player = Player::instance.get()) return player->transform().position();
+  return std::nullopt;
+}
+
+// Where the mode starts the player; without a map, where he stands.
+std::optional<Vec3> StartOfPlayer() {
+  const Map* map = Map::instance.get();
+  const std::optional<Vec3> start = SpawnedAt(Player::StartSpawn(map ? map->spawnPoints.size() : 0));
+  return start ? start : PlayerAt();
+}
+
+// Where a revive puts him: the mode's safe zone.
+std::optional<Vec3> SafeZone() {
+  const Calculator* calculator = Calculator::instance.get();
+  const std::optional<Vec3> zone = calculator ? SpawnedAt(calculator->safeZone) : std::nullopt;
+  return zone ? zone : PlayerAt();
+}
+
 }  // namespace
 
 void Grandma::OnStart() {
   navMeshAgent = GetComponent<engine::NavAgent>();
   isOver = false;
-  home_ = transform().position();
   bloodOverlay_ = FindBloodOverlay();
   if (bloodOverlay_) engine::Fade::Alpha(*bloodOverlay_, 0.0f, 0.0f);
   targetPoints = BookPoints();
@@ -59,16 +91,20 @@ void Grandma::OnStart() {
   navMeshAgent->updatePosition = true;
   navMeshAgent->updateRotation = true;
   animator_ = sceneObject().GetComponentInChildren<engine::Animator>();
+  if (const std::optional<Vec3> start = StartOfPlayer()) StandFarFrom(*start);
+  pageShowing_ = PageShowing();
   WarnOfWhatIsMissing();
 }
 
 void Grandma::OnUpdate() {
-  // Once the player is up again she is back where she started: a revive gives him a head start
-  // instead of a second catch where the first one left her.
-  if (caught_ && !isOver) {
-    navMeshAgent->Warp(home_);
-    GetRandomDestination();
-  }
+  // A head start when play begins and after a revive, instead of a catch where the last one left
+  // her. A revive puts the player at the mode's safe zone, whatever his body shows this frame.
+  const bool page = PageShowing();
+  if (pageShowing_ && !page)
+    if (const std::optional<Vec3> player = PlayerAt()) StandFarFrom(*player);
+  pageShowing_ = page;
+  if (caught_ && !isOver)
+    if (const std::optional<Vec3> zone = SafeZone()) StandFarFrom(*zone);
   caught_ = isOver;
   SelfOpenDoor();
   Attack();
@@ -134,8 +170,32 @@ void Grandma::SelfOpenDoor() {
 
 bool Grandma::HeldOff() const {
   const Calculator* calculator = Calculator::instance.get();
-  if (calculator && calculator->IsDoingQuest()) return true;
-  return std::ranges::any_of(holdingScreens, [](const auto& screen) { return screen && screen->activeInHierarchy(); });
+  return (calculator && calculator->IsDoingQuest()) || PageShowing();
+}
+
+bool Grandma::PageShowing() const {
+  return engine::stdx::any_of(holdingScreens, [](const auto& screen) { return screen && screen->activeInHierarchy(); });
+}
+
+void Grandma::StandFarFrom(Vec3 player) {
+  // Out of her chase range first, then the longer walk.
+  using Rank = std::pair<bool, float>;
+  std::optional<Rank> best;
+  Vec3 chosen{0.0f};
+  for (const Vec3& point : targetPoints) {
+    if (point == Vec3(0.0f)) continue;  // no mesh was found near its book point
+    const std::optional<engine::NavMesh::Walk> walk = engine::NavMesh::PathLength(player, point);
+    // A point the player cannot walk to (on a piece of furniture) she could never leave.
+    if (!walk || glm::distance(walk->end, point) > kArrival) continue;
+    const Rank rank{glm::distance(point, player) >= kChaseRange, walk->length};
+    if (!best || rank > *best) {
+      best = rank;
+      chosen = point;
+    }
+  }
+  if (!best) return;
+  navMeshAgent->Warp(chosen);
+  GetRandomDestination();
 }
 
 void Grandma::WarnOfWhatIsMissing() const {

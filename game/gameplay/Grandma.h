@@ -1,6 +1,8 @@
 #pragma once
 // The pursuer: patrols around the book points on the navigation mesh, opens the doors near her,
-// chases the player within 15 units and catches him on contact.
+// chases the player within 15 units and catches him on contact. Her starts are fair: when the
+// mode's first page closes and once a caught player is up again, she stands at the patrol point
+// farthest by path from him, out of her chase range where the house allows.
 
 #include <vector>
 
@@ -24,6 +26,7 @@ class Grandma : public engine::Component {
   int standFrame = 0;
   engine::Vec3 lastPos{0.0f};
   static inline bool isOver = false;  // the player is caught
+  static constexpr float kChaseRange = 15.0f;
   // Screens under which she neither chases nor catches, as while a sum shows: a mode's first page,
   // read before the player can move.
   std::vector<engine::Ref<engine::SceneObject>> holdingScreens;
@@ -39,11 +42,15 @@ class Grandma : public engine::Component {
   void Attack();
   void SelfOpenDoor();
   bool HeldOff() const;
+  bool PageShowing() const;
+  // Puts her at the patrol point farthest by path from `player` of those he can walk to that are
+  // out of her chase range, or of all he can walk to when none is.
+  void StandFarFrom(engine::Vec3 player);
   void WarnOfWhatIsMissing() const;
 
   engine::Ref<engine::Image> bloodOverlay_;  // the image tagged "Finish"
-  engine::Vec3 home_{0.0f};                  // where she started
   bool caught_ = false;                      // isOver as she last saw it
+  bool pageShowing_ = false;                 // a holding screen showed when she last looked
   engine::Ref<engine::Animator> animator_;   // her figure's
   std::vector<engine::Collider*> nearby_;    // what SelfOpenDoor found, kept to spare an allocation a frame
 };

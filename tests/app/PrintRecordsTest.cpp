@@ -62,10 +62,13 @@ TEST_F(PrintRecords, ARecordNestedTooDeepOrHoldingRawBytesIsUnreadableAndShownEs
   EXPECT_EQ(out.find_first_of("\x1B\xFF"), std::string::npos) << out;
 }
 
-TEST_F(PrintRecords, AFreshFolderShowsTheLevelRecordsDefaultsAfterItsFirstAccess) {
+TEST_F(PrintRecords, AFreshFolderShowsTheRecordsDefaultsAfterTheirFirstAccess) {
   Calculator::Data::instance();
+  GameSettings::Data::instance();
   EXPECT_EQ(Print(dataFolder()), 0);
-  EXPECT_EQ(out_.str(), "(Calculator+Data).ea {\"level\":0,\"book\":1,\"lastSafeZone\":0}\n");
+  EXPECT_EQ(out_.str(),
+            "(Calculator+Data).ea {\"level\":0,\"book\":1,\"lastSafeZone\":0}\n"
+            "(GameSettings+Data).ea {\"difficulty\":\"normal\"}\n");
 }
 
 TEST_F(PrintRecords, ReadsTheFileOfTheIndependentTool) {

@@ -15,6 +15,7 @@
 #include "engine/ui/EventSystem.h"
 #include "framework/media/AudioInitiator.h"
 #include "game/gameplay/Calculator.h"
+#include "game/gameplay/GameSettings.h"
 #include "game/gameplay/ItemManager.h"
 #include "game/gameplay/RunBtn.h"
 #include "game/screens/UIManager.h"
@@ -73,6 +74,7 @@ class InterfaceFixture : public UIFixture {
     Calculator::isStoryMode = Calculator::isLevel = Calculator::isUseTimer = false;
     Calculator::adCount = 0;
     RunBtn::isRun = false;
+    GameSettings::runDifficulty.reset();
   }
 };
 

@@ -14,6 +14,7 @@
 #include "framework/persistence/PlayerPrefs.h"
 #include "framework/persistence/SerializedString.h"
 #include "game/gameplay/Calculator.h"
+#include "game/gameplay/GameSettings.h"
 #include "support/EngineFixture.h"
 #include "support/ScopedAssetsFolder.h"
 
@@ -29,6 +30,7 @@ inline engine::Json GameDeviceJson() {
 inline void ForgetRecords() {
   Pelk::Device::_instance.reset();
   Calculator::Data::_instance.reset();
+  GameSettings::Data::_instance.reset();
   Pelk::PlayerPrefs::_instance.reset();
 }
 

@@ -3,7 +3,6 @@
 #include <cstddef>
 
 #include "app/figures/Grandma.h"
-#include "app/figures/GrandmaMotion.h"
 #include "app/scenes/game/FootstepLoop.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
@@ -14,8 +13,8 @@
 #include "framework/media/AnimationCallback.h"
 #include "framework/media/Audio.h"
 #include "framework/media/AudioState.h"
+#include "game/gameplay/GameSettings.h"
 #include "game/gameplay/Grandma.h"
-#include "game/gameplay/Player.h"
 
 namespace app::scenes {
 namespace {
@@ -23,10 +22,16 @@ namespace {
 using engine::SceneObject;
 using engine::Vec3;
 
-// Her walk: faster than the player's (3 m/s), so walking he is caught, and slower than his run
-// (4.5 m/s), so running he gets away; the figure's steps are made for this speed.
-constexpr float kSpeed = figures::kWalkSpeed;
-constexpr float kAcceleration = 12.0f;  // up to speed in about a quarter of a second: she rounds corners briskly
+// Her walk at each difficulty, against the player's walk (3 m/s) and run (4.5 m/s): on Easy and
+// Normal a walking player keeps ahead of her, on Hard only a running one; she rounds corners
+// more briskly the harder it is. The figure's pace follows her speed.
+struct Pace {
+  float speed;         // metres a second
+  float acceleration;  // metres a second squared
+};
+constexpr Pace kPaces[] = {{.speed = 2.4f, .acceleration = 8.0f},
+                           {.speed = 2.9f, .acceleration = 10.0f},
+                           {.speed = 3.4f, .acceleration = 12.0f}};
 constexpr float kAngularSpeed = 360.0f;
 constexpr float kAgentRadius = 0.3f;  // the house's mesh is baked for this radius
 // Her body: dress and cane a little wider than her path. Her origin is at her feet and the
@@ -38,24 +43,6 @@ constexpr float kHeight = 1.6f;
 // come closer through the walls.
 constexpr float kHeardFull = 2.0f;
 constexpr float kHeardFarthest = 25.0f;  // about the house's diagonal
-
-// Beside the book point farthest from where the mode starts the player, on the floor there: she
-// starts as far from him as the house allows.
-Vec3 StartPoint(const House& house) {
-  if (house.spawnPoints.empty()) return Vec3(0.0f);
-  const std::size_t start = static_cast<std::size_t>(Player::StartSpawn(house.spawnPoints.size()));
-  const Vec3 player = house.spawnPoints.at(start)->transform().position();
-  Vec3 farthest = player;
-  float widest = -1.0f;
-  for (const auto& book : house.bookPoints) {
-    const Vec3 at = book->transform().position();
-    if (const float d = glm::distance(Vec3(at.x, player.y, at.z), player); d > widest) {
-      widest = d;
-      farthest = Vec3(at.x, player.y, at.z);
-    }
-  }
-  return farthest;
-}
 
 // A looping or one-shot sound of hers: placed, on the effects' group, silenced by the sound switch.
 engine::AudioSource& HerSound(SceneObject& object, const char* clip) {
@@ -74,13 +61,14 @@ engine::AudioSource& HerSound(SceneObject& object, const char* clip) {
 
 }  // namespace
 
-SceneObject& BuildGrandma(const House& house) {
+SceneObject& BuildGrandma() {
+  // Where she stands is hers to choose on her first frame, once her patrol points are known.
   SceneObject& grandma = engine::CreateObject("Grandma");
-  grandma.transform().position(StartPoint(house));
 
   auto& agent = grandma.AddComponent<engine::NavAgent>();  // brings the kinematic body her collider moves with
-  agent.speed = kSpeed;
-  agent.acceleration = kAcceleration;
+  const Pace& pace = kPaces[static_cast<std::size_t>(GameSettings::difficulty())];
+  agent.speed = pace.speed;
+  agent.acceleration = pace.acceleration;
   agent.angularSpeed = kAngularSpeed;
   agent.radius = kAgentRadius;
   auto& body = grandma.AddComponent<engine::CapsuleCollider>();

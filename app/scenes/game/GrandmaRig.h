@@ -1,12 +1,11 @@
 #pragma once
 // The pursuer of the game scene: Grandma with her agent, body and figure, her footsteps and her
-// attack sound, starting at the far end of the house from where the player may start.
+// attack sound.
 
-#include "app/scenes/house/HouseBuilder.h"
 #include "engine/core/SceneObject.h"
 
 namespace app::scenes {
 
-engine::SceneObject& BuildGrandma(const House& house);
+engine::SceneObject& BuildGrandma();
 
 }  // namespace app::scenes

@@ -7,6 +7,7 @@
 #include "app/scenes/house/Furniture.h"
 #include "app/scenes/house/HouseMaterials.h"
 #include "engine/core/Assets.h"
+#include "engine/core/StdCompat.h"
 
 namespace app::scenes {
 namespace {
@@ -17,7 +18,7 @@ using engine::Vec3;
 
 std::string Decimal(float value) {
   char text[32];
-  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+  return std::string(text, engine::stdx::to_chars(text, text + sizeof text, value).ptr);
 }
 
 // One value of the plan's JSON and where it sits, for messages: a member reads "owner: key

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "app/scenes/game/GrandmaRig.h"
 #include "app/scenes/house/HouseBuilder.h"
@@ -12,11 +15,13 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "framework/media/AnimationCallback.h"
 #include "framework/media/Audio.h"
 #include "framework/media/AudioState.h"
+#include "game/gameplay/GameSettings.h"
 #include "game/gameplay/Grandma.h"
 #include "support/AudioFixture.h"
 #include "support/GameStandIns.h"
@@ -26,13 +31,6 @@ namespace {
 
 using engine::SceneObject;
 using engine::Vec3;
-
-float NearestSpawn(const app::scenes::House& house, Vec3 at) {
-  float nearest = std::numeric_limits<float>::infinity();
-  for (const auto& spawn : house.spawnPoints)
-    nearest = std::min(nearest, glm::distance(at, spawn->transform().position()));
-  return nearest;
-}
 
 // The shipped house as the game scene builds it, sounds and all, with Grandma from her rig, a book
 // spawner over the house's book points, a quest controller, and the player standing at the
@@ -49,7 +47,7 @@ class GrandmaRigTest : public testsupport::SimulationFixture {
       testsupport::MakeBookSpawner(house.bookPoints);
       quests = &testsupport::MakeQuestController();
       player = &testsupport::MakePlayer(house.spawnPoints.at(2)->transform().position());
-      grandma = &app::scenes::BuildGrandma(house);
+      grandma = &app::scenes::BuildGrandma();
     });
   }
 
@@ -62,16 +60,11 @@ class GrandmaRigTest : public testsupport::SimulationFixture {
   SceneObject* grandma = nullptr;
 };
 
-TEST_F(GrandmaRigTest, SheStartsAtTheFarEndOfTheHouseWithHerWalkBodyFigureAndSounds) {
-  const Vec3 start = grandma->transform().position();
-  EXPECT_GE(NearestSpawn(house, start), 9.0f);
-  for (const auto& book : house.bookPoints)
-    EXPECT_LE(NearestSpawn(house, book->transform().position()), NearestSpawn(house, start) + 0.5f) << book->name;
+TEST_F(GrandmaRigTest, SheWalksTheMeshWithHerBodyFigureAndSounds) {
   Frames(1);
 
   const auto& agent = *grandma->GetComponent<engine::NavAgent>();
-  EXPECT_GT(agent.speed, 3.0f) << "she catches a walking player";
-  EXPECT_LT(agent.speed, 4.5f) << "a running one escapes";
+  EXPECT_LT(agent.speed, 4.5f) << "a running player escapes";
   EXPECT_NE(grandma->GetComponent<engine::CapsuleCollider>(), nullptr);
   ASSERT_NE(grandma->GetComponent<engine::RigidBody>(), nullptr);
   EXPECT_TRUE(grandma->GetComponent<engine::RigidBody>()->isKinematic);
@@ -94,31 +87,104 @@ TEST_F(GrandmaRigTest, SheStartsAtTheFarEndOfTheHouseWithHerWalkBodyFigureAndSou
   EXPECT_NE(figure->sceneObject().GetComponent<AudioState>(), nullptr);
 }
 
-TEST_F(GrandmaRigTest, WhereverTheModePutsThePlayerSheStartsAtTheBookPointFarthestFromHim) {
-  Calculator::isLevel = true;  // the saved start point chooses the player's spawn point
-  const auto flat = [](Vec3 at) { return engine::Vec2(at.x, at.z); };
-  for (std::size_t zone = 0; zone < house.spawnPoints.size(); ++zone) {
-    Calculator::Data::instance().lastSafeZone = static_cast<std::int32_t>(zone);
-    LoadScene([this] {
+// Her straight and walking distances from `player` at `at`, if he can walk there.
+struct Reach {
+  float straight = 0.0f;
+  float byPath = 0.0f;
+};
+std::optional<Reach> ReachOf(Vec3 at, Vec3 player) {
+  const auto walk = engine::NavMesh::PathLength(player, at);
+  if (!walk || glm::distance(walk->end, at) > 0.5f) return std::nullopt;
+  return Reach{glm::distance(at, player), walk->length};
+}
+
+// A fair start is out of her chase range (15 m straight) and a 25 m walk from the player.
+constexpr float kFairWalk = 25.0f;
+
+// She stands at one of her patrol points, as far by path from `player` as the points allow while
+// out of her chase range, and then a fair walk from him where the house has such a point; where no
+// point is out of her chase range, as far as any. (The shipped plan decides which applies.)
+void ExpectFairStart(const SceneObject& grandma, Vec3 player, const std::string& when) {
+  const Grandma& her = *grandma.GetComponent<Grandma>();
+  const Vec3 at = grandma.transform().position();
+  float nearest = std::numeric_limits<float>::infinity();
+  float farthestOutOfChase = -1.0f, farthest = -1.0f;
+  for (const Vec3& point : her.targetPoints) {
+    if (point == Vec3(0.0f)) continue;
+    nearest = std::min(nearest, glm::distance(point, at));
+    const std::optional<Reach> reach = ReachOf(point, player);
+    if (!reach) continue;
+    if (reach->straight >= Grandma::kChaseRange) farthestOutOfChase = std::max(farthestOutOfChase, reach->byPath);
+    farthest = std::max(farthest, reach->byPath);
+  }
+  EXPECT_LT(nearest, 0.1f) << when << ": at a patrol point";
+  const std::optional<Reach> reach = ReachOf(at, player);
+  ASSERT_TRUE(reach) << when << ": where he can walk to her";
+  const Reach mine = *reach;
+  if (farthestOutOfChase >= 0.0f) {
+    EXPECT_GE(mine.straight, Grandma::kChaseRange) << when;
+    EXPECT_GE(mine.byPath, farthestOutOfChase - 0.1f) << when << ": the farthest such point by path";
+    EXPECT_TRUE(farthestOutOfChase < kFairWalk || mine.byPath >= kFairWalk) << when << ": a fair walk, where the house has one";
+  } else {
+    EXPECT_GE(mine.byPath, farthest - 0.1f) << when << ": the farthest point by path";
+  }
+}
+
+// Every mode, level mode from each spawn point its record may hold: she stands far from the player
+// when the mode's page closes, and far from the mode's safe zone once he is up after a catch,
+// though his body, thrown by her catch, has not got there yet.
+TEST_F(GrandmaRigTest, WhenTheModesPageClosesOrHeGetsUpSheStandsAtTheFarthestPatrolPointByPathOutOfHerReach) {
+  struct Mode {
+    std::string name;
+    bool story, level, timer;
+    int start, safeZone;
+  };
+  std::vector<Mode> modes = {{"story", true, false, false, 0, 0},
+                             {"free", false, false, false, 1, 1},
+                             {"timer", false, false, true, 2, 2}};
+  for (int start = 0; start < static_cast<int>(house.spawnPoints.size()); ++start)
+    modes.push_back({"level from " + std::to_string(start), true, true, false, start, 0});
+
+  for (const Mode& mode : modes) {
+    Calculator::isStoryMode = mode.story;
+    Calculator::isLevel = mode.level;
+    Calculator::isUseTimer = mode.timer;
+    Calculator::Data::instance().lastSafeZone = mode.start;
+    quests->safeZone = mode.safeZone;  // the quest controller lives on across the loads
+    SceneObject* page = nullptr;
+    LoadScene([&] {
       const auto model = app::scenes::HouseModel::Shipped();
       house = app::scenes::HouseBuilder::Build(*model, model->layout->plan.story);
-      grandma = &app::scenes::BuildGrandma(house);
+      testsupport::MakeBookSpawner(house.bookPoints);
+      const Vec3 start = house.spawnPoints.at(static_cast<std::size_t>(mode.start))->transform().position();
+      player = &testsupport::MakePlayer(start);
+      page = &engine::CreateObject("Page");
+      grandma = &app::scenes::BuildGrandma();
+      grandma->GetComponent<Grandma>()->holdingScreens = {page};
     });
-    const engine::Vec2 spawn = flat(house.spawnPoints.at(zone)->transform().position());
-    float farthest = 0.0f;
-    for (const auto& book : house.bookPoints)
-      farthest = std::max(farthest, glm::distance(flat(book->transform().position()), spawn));
-    EXPECT_NEAR(glm::distance(flat(grandma->transform().position()), spawn), farthest, 0.01f) << "spawn point " << zone;
+    Frames(60);  // she walks her patrol while the page shows
+    page->SetActive(false);
+    Frames(1);
+    ExpectFairStart(*grandma, player->transform().position(), mode.name + ", the page closed");
+
+    Grandma::isOver = true;
+    Frames(60);
+    Grandma::isOver = false;  // up again at the safe zone
+    Frames(1);
+    const Vec3 zone = house.spawnPoints.at(static_cast<std::size_t>(mode.safeZone))->transform().position();
+    ExpectFairStart(*grandma, zone + Vec3(0.0f, 1.0f, 0.0f), mode.name + ", up again");
   }
-  Calculator::isLevel = false;
+  Calculator::isStoryMode = Calculator::isLevel = Calculator::isUseTimer = false;
   Calculator::Data::instance().lastSafeZone = 0;
+  quests->safeZone = 0;
 }
 
 TEST_F(GrandmaRigTest, HerSoundsStartSilentWhileTheSoundSwitchIsOff) {
   Pelk::Audio::Data::instance().enableSound = false;
   LoadScene([this] {
     const auto model = app::scenes::HouseModel::Shipped();
-    grandma = &app::scenes::BuildGrandma(app::scenes::HouseBuilder::Build(*model, model->layout->plan.story));
+    app::scenes::HouseBuilder::Build(*model, model->layout->plan.story);
+    grandma = &app::scenes::BuildGrandma();
   });
   Pelk::Audio::Data::instance().enableSound = true;
   EXPECT_TRUE(Footsteps().mute);
@@ -155,6 +221,33 @@ TEST_F(GrandmaRigTest, HerFootstepsSoundWhileSheWalksAndStopWithTheClockOrWhenSh
   grandma->GetComponent<engine::NavAgent>()->ResetPath();
   Frames(30);
   EXPECT_FALSE(Footsteps().isPlaying()) << "standing";
+}
+
+// On Easy and Normal a walking player (3 m/s) keeps ahead of her, on Hard only a running one
+// (4.5 m/s) does; the harder, the quicker she gets up to speed.
+TEST_F(GrandmaRigTest, HerPaceFollowsTheDifficulty) {
+  using Difficulty = GameSettings::Difficulty;
+  struct Case {
+    Difficulty difficulty;
+    float slowest, fastest;
+  };
+  float acceleration = 0.0f;
+  for (const Case& c : {Case{Difficulty::Easy, 2.0f, 2.8f}, Case{Difficulty::Normal, 2.5f, 2.99f},
+                        Case{Difficulty::Hard, 3.01f, 4.0f}}) {
+    GameSettings::runDifficulty = c.difficulty;
+    LoadScene([this] {
+      const auto model = app::scenes::HouseModel::Shipped();
+      house = app::scenes::HouseBuilder::Build(*model, model->layout->plan.story);
+      grandma = &app::scenes::BuildGrandma();
+    });
+    const auto& agent = *grandma->GetComponent<engine::NavAgent>();
+    const std::string name(GameSettings::Name(c.difficulty));
+    EXPECT_GE(agent.speed, c.slowest) << name;
+    EXPECT_LE(agent.speed, c.fastest) << name;
+    EXPECT_GT(agent.acceleration, acceleration) << name;
+    acceleration = agent.acceleration;
+  }
+  GameSettings::runDifficulty.reset();
 }
 
 }  // namespace

@@ -176,7 +176,7 @@ TEST_F(AdMobTest, EveryClosedPlacementIsRequestedAgain) {
   EXPECT_FALSE(Seen(engine::AdPosition::Top));
 }
 
-TEST_F(AdMobTest, ARewardedVideoPaysWhenItsCountdownEndsAndOneClosedBeforeWasSkipped) {
+TEST_F(AdMobTest, ARewardedVideoWatchedToItsEndPaysOnceTheHeldGameGoesOnAndOneClosedBeforeWasSkipped) {
   StartAndLoad();
   Strings heard;
   const auto ask = [&] {
@@ -184,14 +184,12 @@ TEST_F(AdMobTest, ARewardedVideoPaysWhenItsCountdownEndsAndOneClosedBeforeWasSki
                                   [&] { heard.push_back("cancelled"); });
   };
   ASSERT_TRUE(ask());
-  Seconds(4.9);
-  EXPECT_TRUE(heard.empty());
-  Seconds(0.2);
-  EXPECT_EQ(heard, Strings{"rewarded"});
-  EXPECT_EQ(log_.Count("Reward user: 1"), 1u);
+  Seconds(5.1);
+  EXPECT_TRUE(heard.empty()) << "the game is held under the video";
   screen_.CloseVideo();
   Frames(1);
   EXPECT_EQ(heard, Strings{"rewarded"});
+  EXPECT_EQ(log_.Count("Reward user: 1"), 1u);
 
   Seconds(2.1);
   heard.clear();

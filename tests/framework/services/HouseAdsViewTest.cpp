@@ -1,5 +1,5 @@
 // What the player sees of the house ads: the full-screen video over everything, with its
-// countdown and close button, the game's input and sound held meanwhile, and the banner strips.
+// countdown and close button, the game held meanwhile, and the banner strips.
 #include <gtest/gtest.h>
 
 #include "engine/core/Objects.h"
@@ -39,11 +39,21 @@ class HouseAdsViewTest : public testsupport::UIFixture {
   engine::LogCapture log_;
 };
 
-TEST_F(HouseAdsViewTest, AVideoCoversTheGameWhoseInputAndSoundWaitButWhoseClockRuns) {
+// The game's own part of the frame, counted.
+class GameTicks final : public engine::Component {
+ public:
+  int updates = 0;
+
+ protected:
+  void OnUpdate() override { ++updates; }
+};
+
+TEST_F(HouseAdsViewTest, AVideoHoldsTheGameItsClocksInputAndSoundWhileItsOwnCountdownAndCloseRun) {
   int gameClicks = 0;
   ImageAt("Play", {500, 300}, {780, 420}).sceneObject().AddComponent<engine::Button>().onClick.Subscribe([&] {
     ++gameClicks;
   });
+  auto& game = engine::CreateObject("Game").AddComponent<GameTicks>();
   zobu_.Initialize("4200917", false);
   Seconds(2.1);
   ASSERT_TRUE(FAdsK::ShowAds());
@@ -53,15 +63,21 @@ TEST_F(HouseAdsViewTest, AVideoCoversTheGameWhoseInputAndSoundWaitButWhoseClockR
   EXPECT_EQ(TextOf("AdCountdown"), "Video ends in 5");
   EXPECT_TRUE(engine::Input::blocked());
   EXPECT_EQ(audio_.server().mixer.volume, 0.0f);
-  const double gameTime = engine::Time::time();
+  const double gameTime = engine::Time::time(), realtime = engine::Time::realtime();
+  const int updates = game.updates;
 
   Tap({640, 360});  // on the game's button, under the video
   engine::Input::KeyDown(engine::Key::W);
-  Seconds(5);
+  Seconds(2.5);
+  EXPECT_EQ(TextOf("AdCountdown"), "Video ends in 3");
+  Seconds(2.5);
   EXPECT_EQ(gameClicks, 0);
   EXPECT_FALSE(engine::Input::GetKey(engine::Key::W));
   EXPECT_EQ(TextOf("AdCountdown"), "Video over");
-  EXPECT_GT(engine::Time::time(), gameTime + 4.9);
+  EXPECT_FLOAT_EQ(Named("AdProgress").GetComponent<engine::Image>()->fillAmount, 1.0f);
+  EXPECT_EQ(engine::Time::time(), gameTime);
+  EXPECT_EQ(engine::Time::realtime(), realtime);
+  EXPECT_EQ(game.updates, updates);
 
   const engine::Rect close = RectOf("AdClose");
   EXPECT_GE(close.size().y, 87.0f);  // 9 mm on a 6-inch phone
@@ -71,6 +87,10 @@ TEST_F(HouseAdsViewTest, AVideoCoversTheGameWhoseInputAndSoundWaitButWhoseClockR
   EXPECT_FALSE(video.activeInHierarchy());
   EXPECT_FALSE(engine::Input::blocked());
   EXPECT_EQ(audio_.server().mixer.volume, 1.0f);
+  EXPECT_EQ(game.updates, updates) << "the frame of the close is the ad's";
+  Frames(1);
+  EXPECT_EQ(game.updates, updates + 1);
+  EXPECT_NEAR(engine::Time::realtime(), realtime + 1.0 / 60.0, 1e-6) << "the game goes on where it stood";
   Tap({640, 360});
   EXPECT_EQ(gameClicks, 1);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,45 @@ TEST(CalculatorData, ATargetBelowOneOrALevelBelowZeroIsDamage) {
   }
 }
 
+TEST(CalculatorData, ALevelOrTargetBeyondWhatVictoriesReachIsBroughtDown) {
+  constexpr int kTop = Calculator::Data::kMaxLevel;
+  struct Case {
+    int level, book;
+    int boundLevel, boundBook;
+    std::size_t changes;
+  };
+  const Case cases[] = {
+      {0, 1, 0, 1, 0},
+      {2, 5, 2, 5, 0},  // two victories of two books each
+      {2, 6, 2, 5, 1},
+      {2, 2147483647, 2, 5, 1},
+      {kTop, 2 * kTop + 1, kTop, 2 * kTop + 1, 0},
+      {kTop + 1, 3, kTop, 3, 1},
+      {2147483647, 2147483647, kTop, 2 * kTop + 1, 2},
+  };
+  for (const Case& c : cases) {
+    Calculator::Data data;
+    data.level = c.level;
+    data.book = c.book;
+    data.lastSafeZone = 2;
+    EXPECT_EQ(data.Bound().size(), c.changes) << c.level << ", " << c.book;
+    EXPECT_EQ(data.level, c.boundLevel) << c.level << ", " << c.book;
+    EXPECT_EQ(data.book, c.boundBook) << c.level << ", " << c.book;
+    EXPECT_EQ(data.lastSafeZone, 2);
+  }
+}
+
 class CalculatorDataRecord : public testsupport::RecordStoreFixture {};
+
+TEST_F(CalculatorDataRecord, ATargetNoVictoryReachesIsBroughtDownWithOneWarning) {
+  testsupport::WriteFileBytes(RecordPath("(Calculator+Data).ea"), RecordFileOf(R"({"level":2,"book":2147483647})"));
+  const Calculator::Data& data = Calculator::Data::instance();
+  EXPECT_EQ(data.level, 2);
+  EXPECT_EQ(data.book, 5);
+  EXPECT_EQ(log_.Count(engine::LogLevel::Warning), 1u);
+  EXPECT_TRUE(log_.Contains("Calculator+Data: book 2147483647 is above 5"));
+  EXPECT_FALSE(std::filesystem::exists(RecordPath("(Calculator+Data).ea.damaged"))) << "the record is not damaged";
+}
 
 TEST_F(CalculatorDataRecord, LivesInItsOwnFileWithItsFieldsInOrder) {
   Calculator::Data& data = Calculator::Data::instance();

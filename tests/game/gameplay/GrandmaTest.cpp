@@ -40,10 +40,11 @@ class GrandmaTest : public testsupport::SimulationFixture {
     Calculator::adCount = 0;
   }
 
-  // Builds the hall, her, and what `setup` adds, as one scene; the first frame is left to the test.
-  void Scene(const std::function<void()>& setup = [] {}) {
+  // Builds the hall (or a grid of `columns` by `rows` rooms), her, and what `setup` adds, as one
+  // scene; the first frame is left to the test.
+  void Scene(const std::function<void()>& setup = [] {}, int columns = 4, int rows = 1) {
     LoadScene([&] {
-      testsupport::BuildTestHouse(4, 1);
+      testsupport::BuildTestHouse(columns, rows);
       SceneObject& object = engine::CreateObject("Grandma");
       object.transform().eulerAngles({0.0f, 270.0f, 0.0f});
       auto& agent = object.AddComponent<engine::NavAgent>();
@@ -229,18 +230,41 @@ TEST_F(GrandmaTest, ACatchThrowsThePlayerOnceAlongHerForwardAndFadesInTheBlood) 
   EXPECT_LT(glm::distance(body.velocity(), thrown), 1e-3f);
 }
 
-TEST_F(GrandmaTest, WhenTheCaughtPlayerIsUpAgainSheIsBackWhereSheStarted) {
+// Two rows of five 6 m rooms, joined only at the east end: the room north of the player's is 10 m
+// away and a 48 m walk. Once he is up again she stands at the point he can walk to farthest by
+// path of those out of her chase range; failing such a point, the farthest.
+TEST_F(GrandmaTest, WhenTheCaughtPlayerIsUpAgainSheStandsOutOfHerReachAtTheFarthestPointByPath) {
   SceneObject* player = nullptr;
-  Scene([&] { player = &testsupport::MakePlayer({0.0f, 0.0f, 2.0f}); });
+  Scene(
+      [&] {
+        for (const float x : {0.0f, 6.0f, 12.0f, 18.0f})  // the doorways between the rows but the last
+          testsupport::MakeBox("Blocked", {x, 1.5f, 3.0f}, {1.8f, 3.0f, 0.4f});
+        testsupport::MakeBox("Island", {0.0f, -0.1f, 14.0f}, {3.0f, 0.2f, 3.0f});  // beyond the north wall
+        player = &testsupport::MakePlayer({0.0f, 0.0f, -2.0f}, false);  // caught unthrown: he stays there
+      },
+      5, 2);
   Frames(1);
-  const Vec3 home = grandma->transform().position();
-  Touch(*player);
-  grandma->navMeshAgent->Warp(home + Vec3(6.0f, 0.0f, 0.0f));
-  Frames(2);
-  EXPECT_GT(glm::distance(grandma->transform().position(), home), 5.0f) << "caught, she stays where she is";
-  Grandma::isOver = false;
-  Frames(1);
-  EXPECT_LT(glm::distance(grandma->transform().position(), home), 0.2f);
+  const Vec3 outOfReach{18.0f, 0.0f, 6.0f};  // 19 m away, a 36 m walk
+  const Vec3 outOfChase{18.0f, 0.0f, 0.0f};  // 18 m either way
+  const Vec3 farWalk{6.0f, 0.0f, 6.0f};      // 10 m away, a 48 m walk
+  const Vec3 island{0.0f, 0.0f, 14.0f};      // 16 m away, where nobody walks
+  struct Case {
+    std::vector<Vec3> points;
+    Vec3 chosen;
+  };
+  for (const Case& c : {Case{{farWalk, outOfChase, outOfReach, island}, outOfReach},
+                        Case{{farWalk, outOfChase}, outOfChase},
+                        Case{{outOfChase - Vec3(10.0f, 0.0f, 0.0f), farWalk}, farWalk}}) {
+    grandma->targetPoints = c.points;
+    grandma->navMeshAgent->Warp({24.0f, 0.0f, 0.0f});
+    Touch(*player);
+    Frames(2);
+    EXPECT_LT(glm::distance(grandma->transform().position(), Vec3(24.0f, 0.0f, 0.0f)), 0.5f) << "caught, she stays";
+    Grandma::isOver = false;
+    Frames(1);
+    const Vec3 at = grandma->transform().position();
+    EXPECT_LT(glm::distance(at, c.chosen), 0.2f) << "she stands at " << at.x << ", " << at.z;
+  }
 }
 
 // On a running clock and on a stopped one.

@@ -8,6 +8,8 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/Text.h"
+#include "game/gameplay/GameSettings.h"
 #include "support/InterfaceFixture.h"
 
 namespace {
@@ -184,6 +186,23 @@ TEST_F(MenuTest, TheBackButtonsAndTheGeneralTutorialLeadWhereTheySay) {
   EXPECT_FALSE(Shown(calculator().victory));
   EXPECT_TRUE(Shown(menus().mainMenu));
   EXPECT_EQ(engine::Time::scale(), 0.0f);
+}
+
+// The switch shows the difficulty the game plays at, this run's first (as --difficulty gives it),
+// and each press moves it on and keeps it.
+TEST_F(MenuTest, TheDifficultySwitchShowsTheChoiceAndAPressMovesToTheNextAndKeepsIt) {
+  using Difficulty = GameSettings::Difficulty;
+  GameSettings::runDifficulty = Difficulty::Hard;
+  Press("playBtn");
+  const auto shown = [] { return ButtonNamed("difficulty")->sceneObject().GetComponentInChildren<engine::Text>()->text; };
+  EXPECT_EQ(shown(), "HARD");
+  for (const auto& [name, difficulty] : {std::pair{"EASY", Difficulty::Easy}, std::pair{"NORMAL", Difficulty::Normal},
+                                         std::pair{"HARD", Difficulty::Hard}}) {
+    Press("difficulty");
+    EXPECT_EQ(shown(), name);
+    EXPECT_EQ(GameSettings::Data::instance().difficulty, difficulty);
+  }
+  EXPECT_TRUE(Shown(menus().selector)) << "the switch leaves the mode to choose";
 }
 
 }  // namespace
