@@ -2,10 +2,12 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <memory>
 
 #include "app/Game.h"
+#include "app/scenes/house/HouseModel.h"
 #include "app/scenes/house/HouseNavigation.h"
 #include "engine/core/Objects.h"
 #include "engine/navigation/NavigationServer.h"
@@ -16,6 +18,16 @@ namespace {
 
 using engine::Vec3;
 
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The first entry into the house and the first reload after it, timed as the game is made.
+struct FirstLoads {
+  double entryMs = 0.0, reloadMs = 0.0;
+};
+FirstLoads firstLoads;
+
 // The game, straight into the house. Made once: like the game's own process, the bench process
 // lays out, paints and meshes the house and starts its once-a-process services a single time.
 engine::Engine& Game() {
@@ -25,7 +37,14 @@ engine::Engine& Game() {
     options.headless = true;
     options.dataDir = folder.path();
     auto made = app::MakeGame(options);
+    app::scenes::HouseModel::Shipped();  // the loader's worker makes it before the switch
+    auto start = std::chrono::steady_clock::now();
     made->scenes().SwitchTo(1);
+    firstLoads.entryMs = MillisecondsSince(start);
+    for (int i = 0; i < 10; ++i) made->Step();
+    start = std::chrono::steady_clock::now();
+    made->scenes().SwitchTo(1);
+    firstLoads.reloadMs = MillisecondsSince(start);
     for (int i = 0; i < 10; ++i) made->Step();
     return made;
   }();
@@ -87,12 +106,16 @@ void BM_HalfScaleHouseFrame(benchmark::State& state) { HouseFrame(state, 0.5f); 
 BENCHMARK(BM_HalfScaleHouseFrame)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Building the game scene again, as every mode choice and give-up does: the old house goes, the
-// new one is built from the model made once, its colliders and objects wake. The navigation mesh
-// baked on the loader's worker is reused.
+// new one is built from the model made once, its colliders and objects wake, and whatever the GL
+// has not seen yet is sent to it. The navigation mesh baked on the loader's worker is reused.
+// `firstReloadMs` is the first reload of the process (cold: the house's new pieces go to the GL),
+// `entryMs` the loader's switch into the house, when everything goes to the GL for the first time.
 void BM_SceneReload(benchmark::State& state) {
   engine::Engine& game = Game();
   for (auto _ : state) game.scenes().SwitchTo(1);
   game.Step();
+  state.counters["firstReloadMs"] = firstLoads.reloadMs;
+  state.counters["entryMs"] = firstLoads.entryMs;
 }
 BENCHMARK(BM_SceneReload)->Unit(benchmark::kMillisecond);
 
