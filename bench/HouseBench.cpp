@@ -22,34 +22,46 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The first entry into the house and the first reload after it, timed as the game is made.
+// The process's first entry into the house and the first reload after it, timed as the first game
+// is made.
 struct FirstLoads {
-  double entryMs = 0.0, reloadMs = 0.0;
+  double entryMs = -1.0, reloadMs = -1.0;
 };
 FirstLoads firstLoads;
 
-// The game, straight into the house. Made once: like the game's own process, the bench process
-// lays out, paints and meshes the house and starts its once-a-process services a single time.
-engine::Engine& Game() {
-  static testsupport::TempFolder folder;
-  static const std::unique_ptr<engine::Engine> game = [] {
-    app::CommandLine options;
-    options.headless = true;
-    options.dataDir = folder.path();
-    auto made = app::MakeGame(options);
-    app::scenes::HouseModel::Shipped();  // the loader's worker makes it before the switch
-    auto start = std::chrono::steady_clock::now();
-    made->scenes().SwitchTo(1);
-    firstLoads.entryMs = MillisecondsSince(start);
-    for (int i = 0; i < 10; ++i) made->Step();
-    start = std::chrono::steady_clock::now();
-    made->scenes().SwitchTo(1);
-    firstLoads.reloadMs = MillisecondsSince(start);
-    for (int i = 0; i < 10; ++i) made->Step();
-    return made;
-  }();
-  return *game;
+// The game, straight into the house, for one run of a benchmark. None is left for the process's
+// exit, where its servers would be torn down after the engines of other benchmarks have come and
+// gone. What the game makes once a process (the house's layout, paint and mesh) is made by the
+// first run and shared by the rest, as in the game's own process.
+struct RunningGame {
+  testsupport::TempFolder folder;
+  std::unique_ptr<engine::Engine> engine;
+};
+std::unique_ptr<RunningGame> running;
+
+void StartGame(const benchmark::State&) {
+  running = std::make_unique<RunningGame>();
+  app::CommandLine options;
+  options.headless = true;
+  options.dataDir = running->folder.path();
+  running->engine = app::MakeGame(options);
+  engine::Engine& game = *running->engine;
+  app::scenes::HouseModel::Shipped();  // the loader's worker makes it before the switch
+  const bool first = firstLoads.entryMs < 0.0;
+  auto start = std::chrono::steady_clock::now();
+  game.scenes().SwitchTo(1);
+  if (first) firstLoads.entryMs = MillisecondsSince(start);
+  for (int i = 0; i < 10; ++i) game.Step();
+  if (!first) return;
+  start = std::chrono::steady_clock::now();
+  game.scenes().SwitchTo(1);
+  firstLoads.reloadMs = MillisecondsSince(start);
+  for (int i = 0; i < 10; ++i) game.Step();
 }
+
+void EndGame(const benchmark::State&) { running.reset(); }
+
+engine::Engine& Game() { return *running->engine; }
 
 // CPU seconds of every thread of the process so far.
 double ProcessCpuSeconds() {
@@ -98,12 +110,22 @@ void HouseFrame(benchmark::State& state, float scale) {
 
 // The worst viewpoint counts.
 void BM_HouseFrame(benchmark::State& state) { HouseFrame(state, 1.0f); }
-BENCHMARK(BM_HouseFrame)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HouseFrame)
+    ->DenseRange(0, 4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Setup(StartGame)
+    ->Teardown(EndGame);
 
 // The same views as a slow phone would draw them: the 3D view at half the window's size, stretched
 // over it, the UI at full size.
 void BM_HalfScaleHouseFrame(benchmark::State& state) { HouseFrame(state, 0.5f); }
-BENCHMARK(BM_HalfScaleHouseFrame)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HalfScaleHouseFrame)
+    ->DenseRange(0, 4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Setup(StartGame)
+    ->Teardown(EndGame);
 
 // Building the game scene again, as every mode choice and give-up does: the old house goes, the
 // new one is built from the model made once, its colliders and objects wake, and whatever the GL
@@ -117,7 +139,7 @@ void BM_SceneReload(benchmark::State& state) {
   state.counters["firstReloadMs"] = firstLoads.reloadMs;
   state.counters["entryMs"] = firstLoads.entryMs;
 }
-BENCHMARK(BM_SceneReload)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneReload)->Unit(benchmark::kMillisecond)->Setup(StartGame)->Teardown(EndGame);
 
 // What the process holds in memory now, in megabytes.
 double ResidentMegabytes() {
@@ -145,7 +167,7 @@ void BM_SceneReloadMemory(benchmark::State& state) {
   state.counters["MB40"] = atFortieth;
   state.counters["growthMB"] = atFortieth - atTenth;
 }
-BENCHMARK(BM_SceneReloadMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneReloadMemory)->Iterations(1)->Unit(benchmark::kMillisecond)->Setup(StartGame)->Teardown(EndGame);
 
 // The navigation bake of the house from its plan, as the loader's worker does it once per
 // process (a level of its own each time, so the server's cache never answers).
@@ -155,6 +177,6 @@ void BM_HouseBake(benchmark::State& state) {
   const auto layout = app::scenes::HouseLayout::Shipped();
   for (auto _ : state) navigation.PrepareScene(std::make_shared<const app::scenes::HouseNavLevel>(layout));
 }
-BENCHMARK(BM_HouseBake)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HouseBake)->Unit(benchmark::kMillisecond)->Setup(StartGame)->Teardown(EndGame);
 
 }  // namespace

@@ -122,7 +122,7 @@ class RecordJson {
 
   static void RequireObject(const Json& json) {
     if (!json.is_object())
-      throw std::invalid_argument("a record is a JSON object, not " + std::string(json.type_name()));
+      throw std::invalid_argument("the file holds a JSON object, not " + std::string(json.type_name()));
   }
 
  private:

@@ -28,7 +28,8 @@ class Autoplay : public testing::Test {
                        "--data-dir", data().string(), "--frames", std::to_string(frames), "--autoplay", mode},
                       folder_.path() / name);
     EXPECT_TRUE(game.started());
-    EXPECT_TRUE(ChildProcess::ExitedWith(game.Wait(240s), 0)) << game.errors();
+    // Only a guard against a hang: a story takes about four minutes on a busy two-core machine.
+    EXPECT_TRUE(ChildProcess::ExitedWith(game.Wait(900s), 0)) << game.errors();
     const std::string output = game.output();
     EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
     return nlohmann::json::parse(output);

@@ -301,10 +301,9 @@ HousePlan HousePlan::Read(std::string_view text, std::string file) {
   if (NestsDeeperThan(text, kMaxDepth)) plan.Fail("", "nested deeper than " + std::to_string(kMaxDepth) + " levels");
   Json json;
   try {
-    json = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    const std::string what = e.what();
-    plan.Fail("", what.substr(what.find(' ') + 1));  // past the library's "[json.exception...]"
+    json = engine::Assets::ParseJson(text);
+  } catch (const std::invalid_argument& e) {
+    plan.Fail("", e.what());
   }
   const Entry root(plan, json, "", "");
   root.Only({"storey", "navigation", "looks", "skins", "rooms", "doorways", "walls", "spawnPoints"});
