@@ -12,7 +12,7 @@ namespace {
 // software renderer compiles one copy of a matrix fetch far faster than four unrolled ones. The
 // fog is worked out per vertex: surfaces are cut fine enough that its fall is smooth between them,
 // and a pixel then pays one blend for it. What the fragment does not read is not passed on.
-const char* kVertex = R"(
+const char* kSceneVertex = R"(
 uniform highp mat4 uModel;
 uniform highp mat4 uViewProjection;
 uniform vec4 uTextureTransform;
@@ -66,7 +66,7 @@ void main() {
 // and light hold at medium precision (PRECISION, where the GL runs it faster); places and
 // distances, from a house's width away, need high. Lights per pixel are unrolled loops, which a
 // software renderer runs fastest.
-const char* kFragment = R"(
+const char* kSceneFragment = R"(
 precision PRECISION float;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
@@ -173,7 +173,7 @@ std::unique_ptr<Shader> SceneShader::Make(const ShaderNeeds& needs, bool mediumP
       Define("SPECULAR", needs.specular) + Define("FOG", needs.fog) + Define("VIGNETTE", needs.vignette) +
       Define("SKINNED", needs.skinned) + Define("COVERAGE", needs.coverage) +
       Define("MAX_BONES", static_cast<int>(Mesh::kMaxBones));
-  return std::make_unique<Shader>((defines + kVertex).c_str(), (defines + kFragment).c_str());
+  return std::make_unique<Shader>((defines + kSceneVertex).c_str(), (defines + kSceneFragment).c_str());
 }
 
 }  // namespace engine
