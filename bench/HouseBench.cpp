@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "app/Game.h"
@@ -71,16 +72,18 @@ double ProcessCpuSeconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// Where the player stands and looks: the hall from its spawn point, the living room from its
-// door, the kitchen, the corridor end to end, and the bedroom.
+// Where the player stands and looks: the hall from its spawn point, the main stair from the hall
+// and from halfway up it, the well from the landing, the gallery end to end upstairs, the
+// kitchen, and the back stair from the back corridor.
 struct Viewpoint {
   Vec3 eye;
   Vec3 euler;
 };
 constexpr Viewpoint kViewpoints[] = {
-    {{6.5f, 1.62f, 1.2f}, {8.0f, 0.0f, 0.0f}},     {{7.6f, 1.62f, 6.3f}, {10.0f, 45.0f, 0.0f}},
-    {{11.3f, 1.62f, 2.3f}, {10.0f, 90.0f, 0.0f}},  {{1.0f, 1.62f, 11.25f}, {5.0f, 90.0f, 0.0f}},
-    {{4.1f, 1.62f, 13.1f}, {10.0f, 290.0f, 0.0f}},
+    {{12.5f, 1.65f, 1.4f}, {8.0f, 0.0f, 0.0f}},   {{11.0f, 1.65f, 2.0f}, {-10.0f, 30.0f, 0.0f}},
+    {{15.33f, 3.3f, 5.0f}, {0.0f, 0.0f, 0.0f}},   {{15.33f, 4.95f, 8.4f}, {20.0f, 180.0f, 0.0f}},
+    {{1.0f, 4.95f, 13.2f}, {5.0f, 90.0f, 0.0f}},  {{18.5f, 1.65f, 15.3f}, {10.0f, 270.0f, 0.0f}},
+    {{17.2f, 1.65f, 13.0f}, {0.0f, 90.0f, 0.0f}},
 };
 
 // One whole frame of the house at 1280x720 from a fixed viewpoint, headless on Mesa's software
@@ -111,7 +114,7 @@ void HouseFrame(benchmark::State& state, float scale) {
 // The worst viewpoint counts.
 void BM_HouseFrame(benchmark::State& state) { HouseFrame(state, 1.0f); }
 BENCHMARK(BM_HouseFrame)
-    ->DenseRange(0, 4)
+    ->DenseRange(0, std::size(kViewpoints) - 1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Setup(StartGame)
@@ -121,7 +124,7 @@ BENCHMARK(BM_HouseFrame)
 // over it, the UI at full size.
 void BM_HalfScaleHouseFrame(benchmark::State& state) { HouseFrame(state, 0.5f); }
 BENCHMARK(BM_HalfScaleHouseFrame)
-    ->DenseRange(0, 4)
+    ->DenseRange(0, std::size(kViewpoints) - 1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Setup(StartGame)

@@ -2,7 +2,7 @@
 # `ctest -LE slow` is the quick loop, with what they cost in seconds there, so that a cold run
 # starts the longest first. Read by CTest after the suites' own lists (tests/CMakeLists.txt).
 # A name that is no longer a test is passed over.
-set_tests_properties(Autoplay.WinsTheStoryWithinTenMinutesOfGameTime PROPERTIES
+set_tests_properties(Autoplay.WinsTheStoryWithinFifteenMinutesOfGameTime PROPERTIES
                      LABELS "e2e;slow" COST 240 TIMEOUT 1200)
 set_tests_properties(Autoplay.WinsALevelThenTheNextRunStartsAtTheNextLevel PROPERTIES
                      LABELS "e2e;slow" COST 60 TIMEOUT 1200)

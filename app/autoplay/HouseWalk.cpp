@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "app/scenes/house/HouseLayout.h"
 #include "engine/core/Objects.h"
@@ -46,12 +47,17 @@ constexpr int kUseCooldown = 15;       // frames between two uses
 constexpr float kThingHeight = 0.05f;  // the middle of a book or an item above where it lies
 
 float Flat(Vec3 a, Vec3 b) { return glm::distance(Vec2(a.x, a.z), Vec2(b.x, b.z)); }
+// Whether `at` lies within `reach` of the feet seen from above and on their floor: from a hair below
+// them to the top of a wardrobe, not on the floor above or below.
+bool Within(Vec3 feet, Vec3 at, float reach) {
+  return Flat(feet, at) < reach && at.y > feet.y - 0.5f && at.y < feet.y + 2.5f;
+}
 float YawOf(Vec3 way) { return glm::degrees(std::atan2(way.x, way.z)); }
 float Wrapped(float degrees) { return std::remainder(degrees, 360.0f); }
 
 std::optional<float> WalkLength(Vec3 from, Vec3 to) {
   const std::optional<engine::NavMesh::Walk> walk = engine::NavMesh::PathLength(from, to);
-  if (!walk || Flat(walk->end, to) > kStandBy + 0.5f) return std::nullopt;
+  if (!walk || !Within(walk->end, to, kStandBy + 0.5f)) return std::nullopt;
   return walk->length;
 }
 
@@ -93,9 +99,15 @@ std::optional<Vec3> GrandmaWithin(Vec3 feet, float range) {
 }  // namespace
 
 HouseWalk::HouseWalk() {
-  for (const scenes::PlanRoom& room : scenes::HouseLayout::Shipped()->plan.rooms) {
+  const scenes::HousePlan& plan = scenes::HouseLayout::Shipped()->plan;
+  for (const scenes::PlanRoom& room : plan.rooms) {
     const Vec2 middle = (room.min + room.max) * 0.5f;
-    rooms_.push_back({Vec3(middle.x, 0.0f, middle.y), room.min, room.max});
+    const auto storey = static_cast<std::size_t>(room.storey);
+    const float floor = plan.storeys[storey].level;
+    // Feet are in a storey from just under its floor to just under the next one's.
+    const float top = storey + 1 < plan.storeys.size() ? plan.storeys[storey + 1].level - plan.floorThickness
+                                                       : std::numeric_limits<float>::infinity();
+    rooms_.push_back({Vec3(middle.x, floor, middle.y), room.min, room.max, floor - plan.floorThickness, top});
   }
 }
 
@@ -138,7 +150,7 @@ void HouseWalk::See(Vec3 eye, Vec3 feet) {
   // Close by, it sees a remembered thing is gone (used, or taken away).
   std::vector<Vec3> gone;
   for (const PlaceMemory::Place& place : memory_.places()) {
-    if (Flat(place.at, feet) > kCheckGone) continue;
+    if (!Within(feet, place.at, kCheckGone)) continue;
     const std::vector<Vec3>& showing = place.kind == Kind::Book ? books : items;
     const bool there = std::any_of(showing.begin(), showing.end(), [&](const Vec3& at) {
       return glm::distance(at, place.at) < PlaceMemory::kSamePlace;
@@ -160,7 +172,12 @@ void HouseWalk::Choose(Vec3 feet, const Wants& wants) {
   std::optional<Goal> next;
   const auto wanted = [&](Kind kind) { return kind == Kind::Book ? wants.books : wants.items; };
   const std::optional<Vec3> grandma = GrandmaWithin(feet, kChaseRange);
-  if (const auto place = memory_.Nearest(wanted, [&](Vec3 at) { return WayCost(feet, grandma, at); }))
+  const auto place = memory_.Nearest(wanted, [&](Vec3 at) { return WayCost(feet, grandma, at); });
+  const bool inReach = place && Within(feet, place->at, kAimFrom);
+  // She is on it: unless what it wants is in reach, it makes for the room it leads her to most.
+  if (const std::optional<Vec3> near = GrandmaWithin(feet, kGrandmaNear); near && !inReach)
+    next = Refuge(feet, *near);
+  else if (place)
     next = Goal{place->at, place->kind};
   else {
     // Nothing known: look about in the room it has been in least lately, the nearest of those.
@@ -184,6 +201,24 @@ void HouseWalk::Choose(Vec3 feet, const Wants& wants) {
   stuckTimes_ = 0;
 }
 
+// The room it reaches furthest ahead of her, running while she walks.
+std::optional<HouseWalk::Goal> HouseWalk::Refuge(Vec3 feet, Vec3 grandma) const {
+  std::optional<Goal> refuge;
+  float widest = 0.0f;
+  for (std::size_t i = 0; i < rooms_.size(); ++i) {
+    const std::optional<Vec3> middle = engine::NavMesh::NearestPoint(rooms_[i].centre, 3.0f);
+    if (!middle) continue;
+    const std::optional<float> mine = WalkLength(feet, *middle);
+    if (!mine) continue;
+    const float lead = WalkLength(grandma, *middle).value_or(kHerPlace) - *mine * kHerSpeedToRunning;
+    if (!refuge || lead > widest) {
+      refuge = Goal{*middle, std::nullopt, static_cast<int>(i)};
+      widest = lead;
+    }
+  }
+  return refuge;
+}
+
 void HouseWalk::Follow(Vec3 eye, Vec3 feet) {
   if (path_.empty()) {
     path_ = engine::NavMesh::CalculatePath(feet, goal_->at);
@@ -193,11 +228,11 @@ void HouseWalk::Follow(Vec3 eye, Vec3 feet) {
       return;
     }
   }
-  while (corner_ + 1 < path_.size() && Flat(feet, path_[corner_]) < kAtCorner) ++corner_;
+  while (corner_ + 1 < path_.size() && Within(feet, path_[corner_], kAtCorner)) ++corner_;
   const Vec3 next = path_[std::min(corner_, path_.size() - 1)];
-  const bool atEnd = corner_ + 1 >= path_.size() && Flat(feet, next) < kAtCorner;
+  const bool atEnd = corner_ + 1 >= path_.size() && Within(feet, next, kAtCorner);
 
-  const bool nearThing = goal_->thing && Flat(feet, goal_->at) < kAimFrom;
+  const bool nearThing = goal_->thing && Within(feet, goal_->at, kAimFrom);
   if (!goal_->thing && atEnd) {
     rooms_.at(static_cast<std::size_t>(goal_->room)).visitedAt = engine::Time::time();
     goal_.reset();
@@ -210,7 +245,7 @@ void HouseWalk::Follow(Vec3 eye, Vec3 feet) {
   Turn(yaw, pitch);
 
   const float facing = YawOf(Player::instance->Camera->transform().forward());
-  const bool standBy = nearThing && (Flat(feet, goal_->at) < kStandBy || atEnd);
+  const bool standBy = nearThing && (Within(feet, goal_->at, kStandBy) || atEnd);
   Hold(Key::W, !standBy && std::abs(Wrapped(yaw - facing)) < kWalkWithin, walking_);
 }
 

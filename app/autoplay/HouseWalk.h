@@ -1,9 +1,10 @@
 #pragma once
 // The bot on the play screen: it looks about for books and items and remembers where it saw
 // them, walks the navigation mesh to the nearest one it wants, the ones it reaches well before
-// Grandma first (or, knowing of none, to the room it has been in least lately), turns to face
-// the way with its look finger, walks with W, and uses what the reticle lights with Q, doors on
-// its way too. It reads the world as the screen shows it and touches nothing but the input.
+// Grandma first (or, knowing of none, to the room it has been in least lately; with her close,
+// to the room it reaches furthest ahead of her), turns to face the way with its look finger,
+// walks with W, and uses what the reticle lights with Q, doors on its way too. It reads the world
+// as the screen shows it and touches nothing but the input.
 
 #include <cstdint>
 #include <optional>
@@ -23,7 +24,7 @@ class HouseWalk {
     bool items = true;
   };
 
-  // Grandma nearer than this makes the bot run.
+  // Grandma nearer than this makes the bot run, and flee.
   static constexpr float kGrandmaNear = 8.0f;
 
   HouseWalk();
@@ -35,11 +36,14 @@ class HouseWalk {
 
  private:
   struct Room {
-    engine::Vec3 centre{0.0f};
+    engine::Vec3 centre{0.0f};          // on its floor
     engine::Vec2 min{0.0f}, max{0.0f};  // x and z
+    float bottom = 0.0f, top = 0.0f;    // the heights its storey holds
     double visitedAt = -1.0;            // game seconds; never yet: below 0
 
-    bool Holds(engine::Vec3 at) const { return at.x >= min.x && at.x <= max.x && at.z >= min.y && at.z <= max.y; }
+    bool Holds(engine::Vec3 at) const {
+      return at.x >= min.x && at.x <= max.x && at.z >= min.y && at.z <= max.y && at.y >= bottom && at.y < top;
+    }
   };
   struct Goal {
     engine::Vec3 at{0.0f};
@@ -50,6 +54,7 @@ class HouseWalk {
   void See(engine::Vec3 eye, engine::Vec3 feet);
   void Visit(engine::Vec3 feet);
   void Choose(engine::Vec3 feet, const Wants& wants);
+  std::optional<Goal> Refuge(engine::Vec3 feet, engine::Vec3 grandma) const;
   void Follow(engine::Vec3 eye, engine::Vec3 feet);
   void CheckStuck(engine::Vec3 feet);
   void GiveUpGoal();

@@ -86,7 +86,7 @@ TEST(BadAssetsStartup, WhatTheGameCannotRunWithoutIsToldOnceAndTheGameExitsWithO
       {"resources/Quests.json", R"([{"question": "7 / 2 = ?", "answer": "3.5"}])", R"(: [0].answer: "3.5" cannot be typed)"},
       {"resources/Quests.json", "[]", ": the bank holds no questions"},
       {"house/house.json", ShippedWith("house/house.json", R"("height": 2.8)", R"("height": 1e999)"),
-       ": storey.height: number overflow parsing '1e999'"},
+       ": storeys[1].height: number overflow parsing '1e999'"},
       {device, std::nullopt, " is missing: the saved records need its key material"},
       {device, "[]", ": the file holds a JSON object, not array"},
       {device, ShippedWith(device, R"("viKey": ")", R"("viKey": "short)"), ": VI key size must equal 16"},

@@ -1,4 +1,4 @@
-// The autoplay bot on the real program, headless in a small window: it wins a story within ten
+// The autoplay bot on the real program, headless in a small window: it wins a story within fifteen
 // minutes of game time, and a level, whose record then starts the next run at the next level.
 #include <gtest/gtest.h>
 
@@ -22,14 +22,14 @@ class Autoplay : public testing::Test {
   Autoplay() { std::filesystem::create_directory(data()); }
 
   // One run of the bot on the test's data folder; returns its line.
-  nlohmann::json Play(const std::string& mode, int frames) {
+  // `hangAfter` guards against a hang: three times what the run takes on two cores.
+  nlohmann::json Play(const std::string& mode, int frames, std::chrono::seconds hangAfter = 240s) {
     const std::string name = mode + std::to_string(++runs_);
     ChildProcess game({DARKSUMS_GAME, "--headless", "--window", "160x90", "--ads", "instant", "--seed", "1",
                        "--data-dir", data().string(), "--frames", std::to_string(frames), "--autoplay", mode},
                       folder_.path() / name);
     EXPECT_TRUE(game.started());
-    // Only a guard against a hang: a story takes about four minutes on a busy two-core machine.
-    EXPECT_TRUE(ChildProcess::ExitedWith(game.Wait(900s), 0)) << game.errors();
+    EXPECT_TRUE(ChildProcess::ExitedWith(game.Wait(hangAfter), 0)) << game.errors();
     const std::string output = game.output();
     EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
     return nlohmann::json::parse(output);
@@ -53,15 +53,15 @@ class Autoplay : public testing::Test {
   int runs_ = 0;
 };
 
-TEST_F(Autoplay, WinsTheStoryWithinTenMinutesOfGameTime) {
-  const nlohmann::json line = Play("story", 40000);
+TEST_F(Autoplay, WinsTheStoryWithinFifteenMinutesOfGameTime) {
+  const nlohmann::json line = Play("story", 60000, 900s);
   EXPECT_EQ(line["mode"], "story");
   EXPECT_EQ(line["seed"], 1);
   EXPECT_EQ(line["victory"], true);
-  EXPECT_LE(line["gameSeconds"].get<double>(), 600.0);
+  EXPECT_LE(line["gameSeconds"].get<double>(), 900.0);
   EXPECT_EQ(line["books"], 8);
   EXPECT_EQ(line["target"], 8);
-  EXPECT_LT(line["frames"].get<int>(), 40000);
+  EXPECT_LT(line["frames"].get<int>(), 60000);
   // Every catch it got up from; each revive and each book but the last showed an ad.
   EXPECT_EQ(line["revives"], line["catches"]);
   EXPECT_GE(line["adsShown"].get<int>(), line["revives"].get<int>() + 7);
@@ -78,8 +78,8 @@ TEST_F(Autoplay, WinsALevelThenTheNextRunStartsAtTheNextLevel) {
   const int book = record["book"];
   EXPECT_TRUE(book == 2 || book == 3) << book;
 
-  // The second level asks for the record's books, and an item.
-  const nlohmann::json second = Play("level", 12000);
+  // The second level asks for the record's books, and an item: a search of both floors.
+  const nlohmann::json second = Play("level", 30000, 600s);
   EXPECT_EQ(second["target"], book);
   EXPECT_EQ(second["victory"], true);
   EXPECT_GE(second["items"].get<int>(), 1);

@@ -55,6 +55,10 @@ class Designer {
     design_.surfaces.push_back({centre, size});
     return *this;
   }
+  Designer& HideEye(Vec3 eye) {
+    design_.hideEye = eye;
+    return *this;
+  }
   // Spines standing on a shelf from `left` along +x for `length`, backs against the shelf's back.
   Designer& BookRow(Vec3 left, float length, float depth, int seed) {
     static constexpr std::string_view kCovers[] = {"BookRed", "BookGreen", "BookBrown", "BookBlue", "BookBrown"};
@@ -105,7 +109,8 @@ FurnitureDesign Bed(std::string name, Vec2 size) {
       .Box({size.x - 0.04f, 0.05f, size.y * 0.62f}, {0.0f, 0.6f, l - size.y * 0.31f - 0.02f}, "Blanket")
       .Box({size.x + 0.08f, 1.1f, 0.07f}, {0.0f, 0.55f, -l + 0.035f}, "DarkWood")
       .Box({size.x + 0.08f, 0.62f, 0.06f}, {0.0f, 0.31f, l - 0.03f}, "DarkWood")
-      .Surface({0.0f, 0.625f, l * 0.3f}, {size.x - 0.4f, size.y * 0.35f});
+      .Surface({0.0f, 0.625f, l * 0.3f}, {size.x - 0.4f, size.y * 0.35f})
+      .HideEye({0.0f, 0.09f, 0.0f});  // lying under it, below the frame
   const int pillows = size.x > 1.2f ? 2 : 1;
   for (int i = 0; i < pillows; ++i) {
     const float x = pillows == 1 ? 0.0f : (i ? 0.36f : -0.36f);
@@ -199,6 +204,7 @@ std::vector<FurnitureDesign> MakeCatalogue() {
                     .Ball(0.035f, {-0.05f, 1.05f, 0.33f}, "Brass")
                     .Ball(0.035f, {0.05f, 1.05f, 0.33f}, "Brass")
                     .Surface({0.0f, 2.08f, 0.0f}, {1.0f, 0.45f})
+                    .HideEye({0.0f, 1.55f, 0.0f})
                     .Done());
   all.push_back(Shelving("bookshelf", {1.0f, 2.0f, 0.35f}, {0.12f, 0.5f, 0.9f, 1.3f, 1.7f}, "DarkWood", true));
   all.push_back(Shelving("pantryshelf", {1.2f, 1.9f, 0.4f}, {0.4f, 0.85f, 1.3f}, "Oak", false));

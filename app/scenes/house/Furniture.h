@@ -5,6 +5,7 @@
 // navigation; its surfaces are where books, items and table lamps may stand.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,8 @@ struct FurnitureDesign {
   std::string name;
   std::vector<FurniturePart> parts;
   std::vector<FurnitureSurface> surfaces;  // 0 the top, then its shelves from the top down
+  // Where the eye of a player hidden in it is, in its frame; none: nobody fits in it.
+  std::optional<engine::Vec3> hideEye;
 
   // The corners of the rectangle its parts cover on the floor, in its frame (x, z).
   engine::Vec2 FootprintMin() const;

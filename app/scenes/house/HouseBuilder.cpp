@@ -38,7 +38,7 @@ engine::MeshRenderer& Draw(SceneObject& object, const HouseModel::Drawing& drawi
   return renderer;
 }
 
-void AddBody(SceneObject& room, const HouseLayout::Body& body) {
+SceneObject& AddBody(SceneObject& room, const HouseLayout::Body& body) {
   SceneObject& object = Child(room, body.name, body.pose);
   for (const HouseLayout::Box& box : body.boxes) {
     auto& collider = object.AddComponent<engine::BoxCollider>();
@@ -47,6 +47,7 @@ void AddBody(SceneObject& room, const HouseLayout::Body& body) {
   }
   if (body.navigation != HouseLayout::kNoNavigation)
     object.AddComponent<engine::NavigationStatic>().area = body.navigation;
+  return object;
 }
 
 // The glowing parts of the lamps, in the look's light.
@@ -117,14 +118,19 @@ std::vector<engine::Ref<SceneObject>> AddPoints(SceneObject& root, const char* g
   return made;
 }
 
-// One object per room at the origin, with its drawings; the culling learns what each room draws.
+// One object per room at the origin, with its drawings; the culling learns what each room draws
+// and the heights its storey holds.
 std::vector<SceneObject*> AddRooms(SceneObject& root, const HouseModel& model, RoomCulling& culling) {
+  const HousePlan& house = model.layout->plan;
   std::vector<SceneObject*> rooms;
   for (std::size_t i = 0; i < model.rooms.size(); ++i) {
-    const PlanRoom& plan = model.layout->plan.rooms[i];
+    const PlanRoom& plan = house.rooms[i];
     SceneObject& room = Child(root, plan.name);
     rooms.push_back(&room);
-    RoomCulling::Room& culled = culling.rooms.emplace_back(RoomCulling::Room{plan.min, plan.max, {}, {}});
+    RoomCulling::Room& culled = culling.rooms.emplace_back(RoomCulling::Room{plan.min, plan.max});
+    const auto storey = static_cast<std::size_t>(plan.storey);
+    if (storey > 0) culled.bottom = house.storeys[storey].level - house.floorThickness;
+    if (storey + 1 < house.storeys.size()) culled.top = house.storeys[storey + 1].level - house.floorThickness;
     const HouseModel::Room& drawn = model.rooms[i];
     culled.renderers.emplace_back(Draw(Child(room, "Surfaces", {drawn.middle, engine::kIdentity}), drawn.surfaces));
     for (const HouseModel::Skinned& skinned : drawn.skinned) {
@@ -203,6 +209,13 @@ void AddPortalCulling(SceneObject& root, const HouseLayout& layout, const std::v
 
 }  // namespace
 
+float House::FloorUnder(engine::Vec3 at) const {
+  float under = floors.empty() ? 0.0f : floors.front();
+  for (const float floor : floors)
+    if (at.y >= floor - floorThickness) under = floor;
+  return under;
+}
+
 House HouseBuilder::Build(const HouseModel& model, const PlanLook& look) {
   const HouseLayout& layout = *model.layout;
   House house;
@@ -211,7 +224,14 @@ House HouseBuilder::Build(const HouseModel& model, const PlanLook& look) {
   auto& culling = root.AddComponent<RoomCulling>();
 
   const std::vector<SceneObject*> rooms = AddRooms(root, model, culling);
-  for (const HouseLayout::Body& body : layout.bodies) AddBody(*rooms.at(static_cast<std::size_t>(body.room)), body);
+  std::vector<SceneObject*> bodies;
+  for (const HouseLayout::Body& body : layout.bodies)
+    bodies.push_back(&AddBody(*rooms.at(static_cast<std::size_t>(body.room)), body));
+  for (const HouseLayout::HidingPlace& place : layout.hidingPlaces)
+    house.hidingPlaces.push_back({*bodies.at(static_cast<std::size_t>(place.body)), place.inside, place.out});
+  house.floors.clear();
+  for (const PlanStorey& storey : layout.plan.storeys) house.floors.push_back(storey.level);
+  house.floorThickness = layout.plan.floorThickness;
   const LampGlass glass(look);
   for (std::size_t i = 0; i < layout.lamps.size(); ++i) {
     const HouseLayout::Lamp& lamp = layout.lamps[i];

@@ -6,6 +6,9 @@
 //       <material>             a drawing whose look changes with the mode (MapSkin)
 //       Floor, Ceiling, Walls, <piece>   solid boxes (BoxCollider, layer 0); all but the ceiling
 //                              are NavigationStatic, the floor walkable
+//       Stair, Under Stair, Stair Rail   in the room at a stair's foot: the ramp walked up (walkable)
+//                              and what keeps bodies on it and out from under it
+//       Balustrade             in the room at its top, around the well
 //       Pendant Lamp, Standard Lamp, Table Lamp   with a child "Light"; flickering ones carry
 //                              LampFlicker
 //     Doors                    "Door <room> - <room>" leaves: Door, or BigDoor for the two
@@ -28,11 +31,24 @@
 namespace app::scenes {
 
 struct House {
+  // A wardrobe or a bed the player can hide in.
+  struct HidingPlace {
+    engine::Ref<engine::SceneObject> piece;  // its solid body
+    engine::Pose inside;                     // his eye within it, looking out toward `out`
+    engine::Pose out;                        // on the floor beside it, where he steps out, facing away
+  };
+
   engine::Ref<engine::SceneObject> root;
   engine::Ref<Map> map;
   std::vector<engine::Ref<engine::SceneObject>> spawnPoints, bookPoints, itemPoints;
   std::vector<engine::Ref<Door>> doors;
   std::vector<engine::Ref<engine::Light>> lamps;
+  std::vector<HidingPlace> hidingPlaces;
+  std::vector<float> floors{0.0f};  // the height of each storey's floor, from the ground floor up
+  float floorThickness = 0.0f;
+
+  // The height of the floor under a point of the house: of the storey it stands in.
+  float FloorUnder(engine::Vec3 at) const;
 };
 
 class HouseBuilder {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <sstream>
 
+#include "app/scenes/house/StairFlight.h"
 #include "engine/core/Assets.h"
 #include "engine/navigation/NavMesh.h"
 #include "game/gameplay/BigDoor.h"
@@ -22,9 +23,13 @@ using engine::Vec3;
 using Box = HouseLayout::Box;
 
 constexpr float kEpsilon = 1e-3f;
+constexpr float kFar = 1000.0f;       // beyond any house
+constexpr float kSlopeMargin = 1.0f;  // degrees a stair keeps below the navigation's steepest
 constexpr float kDadoTop = 0.9f;
-constexpr float kFrame = 0.08f;       // width of a door frame's jambs and head
-constexpr float kPointMargin = 0.3f;  // a floor point keeps this far from walls and solid furniture
+constexpr float kFrame = 0.08f;        // width of a door frame's jambs and head
+constexpr float kPointMargin = 0.3f;   // a floor point keeps this far from walls and solid furniture
+constexpr float kStairLanding = 0.8f;  // of floor before a stair's foot and beyond its top
+constexpr float kHideReach = 1.2f;     // a hiding place's way out lies this near the piece
 
 std::string Decimal(float value) {
   std::ostringstream text;
@@ -32,8 +37,44 @@ std::string Decimal(float value) {
   return text.str();
 }
 
-Pose OnFloor(Vec2 at, float face, float height = 0.0f) {
+Pose OnFloor(Vec2 at, float face, float height) {
   return {Vec3(at.x, height, at.y), engine::EulerToQuat({0.0f, face, 0.0f})};
+}
+
+// A rectangle of floor seen from above.
+struct Area {
+  Vec2 min{0.0f}, max{0.0f};
+
+  bool Overlaps(const Area& other) const {
+    return min.x < other.max.x - kEpsilon && other.min.x < max.x - kEpsilon && min.y < other.max.y - kEpsilon &&
+           other.min.y < max.y - kEpsilon;
+  }
+  Area Grown(float by) const { return {min - Vec2(by), max + Vec2(by)}; }
+  bool Holds(Vec2 p) const { return p.x > min.x && p.x < max.x && p.y > min.y && p.y < max.y; }
+};
+
+// What is left of `area` with `holes` cut out of it, as rectangles.
+std::vector<Area> CutOut(const Area& area, const std::vector<Area>& holes) {
+  std::vector<Area> pieces{area};
+  for (const Area& hole : holes) {
+    std::vector<Area> next;
+    for (const Area& piece : pieces) {
+      if (!piece.Overlaps(hole)) {
+        next.push_back(piece);
+        continue;
+      }
+      const Vec2 low = glm::max(piece.min, hole.min), high = glm::min(piece.max, hole.max);
+      const auto keep = [&](Area a) {
+        if (a.max.x - a.min.x > kEpsilon && a.max.y - a.min.y > kEpsilon) next.push_back(a);
+      };
+      keep({piece.min, {piece.max.x, low.y}});         // south of the hole
+      keep({{piece.min.x, high.y}, piece.max});        // north
+      keep({{piece.min.x, low.y}, {low.x, high.y}});   // west
+      keep({{high.x, low.y}, {piece.max.x, high.y}});  // east
+    }
+    pieces = std::move(next);
+  }
+  return pieces;
 }
 
 // The four sides of a room: the axis its wall runs along, where it stands, which way the room
@@ -83,20 +124,39 @@ struct Opening {
   float from, to;
 };
 
+// A doorway as the stairs see it: the stretch of wall it opens in each of its rooms.
+struct Cut {
+  int room = 0;
+  Area opening;  // the gap in the wall, as thick as the wall
+  std::size_t doorway = 0;
+};
+
+// A stair as laid out, before its steps are drawn.
+struct Flight {
+  StairFlight flight;
+  int foot = 0, top = 0;
+  const PlanStair* plan = nullptr;
+
+  Area covers() const { return {flight.min(), flight.max()}; }
+};
+
 class Layer {
  public:
   explicit Layer(HousePlan plan) { out_.plan = std::move(plan); }
 
   HouseLayout Run() {
     CheckRooms();
+    for (const PlanStair& stair : plan().stairs) PlaceStair(stair);
     for (std::size_t i = 0; i < plan().doorways.size(); ++i) PlaceDoorway(i);
     CheckDoubleDoorsApart();
+    for (const Flight& flight : flights_) CheckStairDoorways(flight);
     for (std::size_t r = 0; r < plan().rooms.size(); ++r) LayRoom(static_cast<int>(r));
+    for (const Flight& flight : flights_) LayStair(flight);
     for (const PlanWall& wall : plan().walls) LayFreeWall(wall);
     for (const PlanSpawn& spawn : plan().spawnPoints) {
       const int room = RoomIndex(spawn.room, spawn.entry, "room");
       CheckFloorPoint(room, spawn.at, spawn.entry);
-      out_.spawnPoints.push_back({room, OnFloor(spawn.at, spawn.face)});
+      out_.spawnPoints.push_back({room, OnFloor(spawn.at, spawn.face, Level(room))});
     }
     CheckCount("spawn points", static_cast<int>(out_.spawnPoints.size()), HousePlan::kMinSpawnPoints);
     CheckCount("book points", static_cast<int>(out_.bookPoints.size()), HousePlan::kMinBookPoints);
@@ -107,6 +167,9 @@ class Layer {
  private:
   const HousePlan& plan() const { return out_.plan; }
   float Half() const { return plan().wallThickness * 0.5f; }
+  const PlanRoom& Room(int index) const { return plan().rooms.at(static_cast<std::size_t>(index)); }
+  float Level(int room) const { return plan().StoreyOf(Room(room)).level; }
+  float Height(int room) const { return plan().StoreyOf(Room(room)).height; }
 
   int RoomIndex(std::string_view name, std::string_view entry, std::string_view field) const {
     for (std::size_t i = 0; i < plan().rooms.size(); ++i)
@@ -118,6 +181,7 @@ class Layer {
     const auto& rooms = plan().rooms;
     for (std::size_t i = 0; i < rooms.size(); ++i)
       for (std::size_t j = 0; j < i; ++j) {
+        if (rooms[i].storey != rooms[j].storey) continue;
         const Vec2 low = glm::max(rooms[i].min, rooms[j].min), high = glm::min(rooms[i].max, rooms[j].max);
         if (high.x - low.x > kEpsilon && high.y - low.y > kEpsilon)
           plan().Fail(rooms[i].entry, "overlaps " + rooms[j].entry + " '" + rooms[j].name + "'");
@@ -159,12 +223,78 @@ class Layer {
       }
   }
 
+  // Whether `area` lies within the room's walls.
+  bool Holds(const PlanRoom& room, const Area& area) const {
+    return Inside(room, area.min, 0.0f) && Inside(room, area.max, 0.0f);
+  }
+
+  // Checks a stair against its rooms and the navigation, before anything is laid.
+  void PlaceStair(const PlanStair& stair) {
+    const int foot = RoomIndex(stair.footRoom, stair.entry, "foot");
+    const int top = RoomIndex(stair.topRoom, stair.entry, "top");
+    if (Room(top).storey != Room(foot).storey + 1)
+      plan().Fail(stair.entry, "top must be a room of the storey above the foot's");
+    const float yaw = glm::radians(stair.direction);
+    const Vec2 along(std::round(std::sin(yaw)), std::round(std::cos(yaw))), across(along.y, -along.x);
+    const Vec2 way = stair.top - stair.foot;
+    const float run = glm::dot(way, along);
+    if (run < kEpsilon || std::abs(glm::dot(way, across)) > kEpsilon)
+      plan().Fail(stair.entry, "top must lie straight ahead of the foot, the way of its direction");
+    const StairFlight flight(stair.foot, stair.direction, run, Level(top) - Level(foot), stair.width, Level(foot));
+
+    const engine::NavBakeSettings& bake = plan().navigation;
+    if (flight.steepest() > bake.maxSlope - kSlopeMargin)
+      plan().Fail(stair.entry, "is too steep for the navigation: its ramp rises at " + Decimal(flight.steepest()) +
+                                   " degrees, and its agents climb at most " + Decimal(bake.maxSlope - kSlopeMargin));
+    // Three cells of mesh left between its sides, wherever the bake's grid falls.
+    const float narrowest = 2.0f * bake.agentRadius + 3.0f * bake.cellSize;
+    if (stair.width < narrowest - kEpsilon)
+      plan().Fail(stair.entry, "is too narrow for the navigation: " + Decimal(stair.width) +
+                                   " m, and its agents need " + Decimal(narrowest));
+    const Area covers{flight.min(), flight.max()};
+    const Vec2 side = across * (stair.width * 0.5f);
+    const auto span = [&](Vec2 a, Vec2 b) { return Area{glm::min(a - side, b + side), glm::max(a - side, b + side)}; };
+    if (!Holds(Room(foot), covers) || !Holds(Room(foot), span(stair.foot - along * kStairLanding, stair.foot)))
+      plan().Fail(stair.entry, "must stand inside the room '" + stair.footRoom + "', with " + Decimal(kStairLanding) +
+                                   " m of its floor before the foot");
+    if (!Holds(Room(top), covers) || !Holds(Room(top), span(stair.top, stair.top + along * kStairLanding)))
+      plan().Fail(stair.entry, "must come up inside the room '" + stair.topRoom + "', with " + Decimal(kStairLanding) +
+                                   " m of its floor beyond the top");
+    for (const Flight& other : flights_)
+      if ((other.foot == foot || other.top == top) && other.covers().Overlaps(covers))
+        plan().Fail(stair.entry, "runs into " + other.plan->entry);
+    flights_.push_back({flight, foot, top, &stair});
+  }
+
+  // A stair must not stand in a doorway of its room below, nor open the floor before one above.
+  void CheckStairDoorways(const Flight& flight) const {
+    for (const Cut& cut : cuts_)
+      if ((cut.room == flight.foot || cut.room == flight.top) && cut.opening.Grown(0.05f).Overlaps(flight.covers()))
+        plan().Fail(flight.plan->entry, "blocks " + plan().doorways[cut.doorway].entry);
+  }
+
+  void LayStair(const Flight& laid) {
+    const StairFlight& flight = laid.flight;
+    const Vec2 foot = laid.plan->foot, middle = foot + flight.along() * (flight.run() * 0.5f);
+    const Vec2 side = flight.across() * (flight.width() * 0.5f + 0.03f);
+    // A side runs along a wall where a step past it leaves the room.
+    const auto open = [&](int room, Vec2 past) { return Inside(Room(room), past, 0.0f); };
+    flight.Lay(out_, laid.foot, {open(laid.foot, middle - side), open(laid.foot, middle + side)});
+    flight.LayWell(
+        out_, laid.top, Level(laid.foot) + Height(laid.foot),
+        {open(laid.top, middle - side), open(laid.top, middle + side), open(laid.top, foot - flight.along() * 0.03f)});
+    out_.portals.push_back({laid.foot, laid.top, {}});
+    out_.stairs.push_back({laid.plan->name, laid.foot, laid.top, flight.Bottom(), flight.Top(), flight.width(),
+                           flight.min(), flight.max()});
+  }
+
   // Finds the wall two rooms share and cuts the doorway into both.
   void PlaceDoorway(std::size_t index) {
     const PlanDoorway& doorway = plan().doorways[index];
     const int a = RoomIndex(doorway.between[0], doorway.entry, "between");
     const int b = RoomIndex(doorway.between[1], doorway.entry, "between");
     if (a == b) plan().Fail(doorway.entry, "between must name two different rooms");
+    if (Room(a).storey != Room(b).storey) plan().Fail(doorway.entry, "between must name two rooms of one storey");
     std::optional<Side> shared;
     Edge edge;
     for (const Side side : kSides) {
@@ -190,14 +320,19 @@ class Layer {
         if (opening.from < taken.to + 2 * kFrame && taken.from < opening.to + 2 * kFrame)
           plan().Fail(doorway.entry, "runs into another doorway of the same wall");
       cut.push_back(opening);
+      const Box gap = AlongSide(wall, EdgeOf(Room(room), wall), opening.from, opening.to, 0.0f, 1.0f, 0.0f, Half());
+      const Vec2 middle(gap.centre.x, gap.centre.z), half = Vec2(gap.size.x, gap.size.z) * 0.5f;
+      cuts_.push_back({room, {middle - half, middle + half}, index});
     }
     LayDoorway(doorway, a, b, side, edge.line, opening);
   }
 
   void LayDoorway(const PlanDoorway& doorway, int room, int other, Side side, float line, Opening opening) {
-    const float t = plan().wallThickness, h = plan().doorHeight;
+    const float t = plan().wallThickness, h = plan().doorHeight, level = Level(room);
     const bool alongX = RunsAlongX(side);
-    const auto at = [&](float along, float y) { return alongX ? Vec3(along, y, line) : Vec3(line, y, along); };
+    const auto at = [&](float along, float y) {
+      return alongX ? Vec3(along, level + y, line) : Vec3(line, level + y, along);
+    };
     const auto size = [&](float along, float up, float through) {
       return alongX ? Vec3(along, up, through) : Vec3(through, up, along);
     };
@@ -232,7 +367,7 @@ class Layer {
       leaf.big = count == 2;
       // The two leaves of a double door meet at their knobs, in the middle of the opening.
       const Vec3 across = leaf.pose.rotation * Vec3(1.0f, 0.0f, 0.0f);
-      if (leaf.big && glm::dot(at(doorway.at, leaf.pose.position.y) - leaf.pose.position, across) < 0.0f)
+      if (leaf.big && glm::dot(at(doorway.at, leaf.pose.position.y - level) - leaf.pose.position, across) < 0.0f)
         leaf.knob = -1.0f;
       portal.leaves.push_back(static_cast<int>(out_.leaves.size()));
       out_.leaves.push_back(std::move(leaf));
@@ -243,17 +378,28 @@ class Layer {
 
   void LayRoom(int index) {
     const PlanRoom& room = plan().rooms[static_cast<std::size_t>(index)];
-    const float H = plan().height, t = Half();
-    const Vec2 size = room.max - room.min, middle = (room.min + room.max) * 0.5f;
-    Panel(index, {{middle.x, -0.01f, middle.y}, {size.x, 0.02f, size.y}}, room.floor);
-    Panel(index, {{middle.x, H + 0.01f, middle.y}, {size.x, 0.02f, size.y}}, room.ceiling);
-    out_.bodies.push_back(
-        {"Floor", index, Pose{}, {{{middle.x, -0.1f, middle.y}, {size.x, 0.2f, size.y}}}, engine::NavMesh::kWalkable});
-    out_.bodies.push_back({"Ceiling",
-                           index,
-                           Pose{},
-                           {{{middle.x, H + 0.1f, middle.y}, {size.x, 0.2f, size.y}}},
-                           HouseLayout::kNoNavigation});
+    const float level = Level(index), H = level + Height(index), t = Half();
+    // The floor is open over a stair that comes up into the room, the ceiling over one that goes up.
+    std::vector<Area> wells, shafts;
+    for (const Flight& flight : flights_) {
+      if (flight.top == index) wells.push_back(flight.covers());
+      if (flight.foot == index) shafts.push_back(flight.covers());
+    }
+    const float slab = room.storey == 0 ? 0.2f : plan().floorThickness;
+    HouseLayout::Body floor{"Floor", index, Pose{}, {}, engine::NavMesh::kWalkable};
+    for (const Area& piece : CutOut({room.min, room.max}, wells)) {
+      const Vec2 size = piece.max - piece.min, middle = (piece.min + piece.max) * 0.5f;
+      Panel(index, {{middle.x, level - 0.01f, middle.y}, {size.x, 0.02f, size.y}}, room.floor);
+      floor.boxes.push_back({{middle.x, level - slab * 0.5f, middle.y}, {size.x, slab, size.y}});
+    }
+    out_.bodies.push_back(std::move(floor));
+    HouseLayout::Body ceiling{"Ceiling", index, Pose{}, {}, HouseLayout::kNoNavigation};
+    for (const Area& piece : CutOut({room.min, room.max}, shafts)) {
+      const Vec2 size = piece.max - piece.min, middle = (piece.min + piece.max) * 0.5f;
+      Panel(index, {{middle.x, H + 0.01f, middle.y}, {size.x, 0.02f, size.y}}, room.ceiling);
+      ceiling.boxes.push_back({{middle.x, H + 0.1f, middle.y}, {size.x, 0.2f, size.y}});
+    }
+    out_.bodies.push_back(std::move(ceiling));
 
     HouseLayout::Body walls{"Walls", index, Pose{}, {}, engine::NavMesh::kNotWalkable};
     for (const Side side : kSides) {
@@ -263,15 +409,16 @@ class Layer {
       float from = edge.from;
       const auto wall = [&](float a, float b, float y0) {
         if (b - a < kEpsilon) return;
-        const Box core = AlongSide(side, edge, a, b, y0, H, 0.0f, t);
+        const Box core = AlongSide(side, edge, a, b, level + y0, H, 0.0f, t);
         walls.boxes.push_back(core);
         Panel(index, core, room.walls);
         if (room.dado && y0 < kDadoTop)
-          Panel(index, AlongSide(side, edge, a, b, 0.0f, kDadoTop, t, 0.015f), *room.dado);
+          Panel(index, AlongSide(side, edge, a, b, level, level + kDadoTop, t, 0.015f), *room.dado);
         if (y0 < kEpsilon) {
-          Panel(index, AlongSide(side, edge, a, b, 0.0f, 0.14f, t, 0.03f), "Trim");
+          Panel(index, AlongSide(side, edge, a, b, level, level + 0.14f, t, 0.03f), "Trim");
           if (room.dado)
-            Panel(index, AlongSide(side, edge, a, b, kDadoTop - 0.02f, kDadoTop + 0.04f, t, 0.035f), "Trim");
+            Panel(index, AlongSide(side, edge, a, b, level + kDadoTop - 0.02f, level + kDadoTop + 0.04f, t, 0.035f),
+                  "Trim");
         }
       };
       for (const Opening& cut : cuts) {
@@ -298,9 +445,10 @@ class Layer {
     if (!Inside(room, low - half, 0.0f) || !Inside(room, high + half, 0.0f))
       plan().Fail(wall.entry, "must stand inside the room '" + room.name + "'");
     const Vec2 size = high - low + 2.0f * half, middle = (low + high) * 0.5f;
-    const Box core{{middle.x, plan().height * 0.5f, middle.y}, {size.x, plan().height, size.y}};
+    const float level = Level(index), height = Height(index);
+    const Box core{{middle.x, level + height * 0.5f, middle.y}, {size.x, height, size.y}};
     Panel(index, core, room.walls);
-    Panel(index, {{middle.x, 0.07f, middle.y}, {size.x + 0.06f, 0.14f, size.y + 0.06f}}, "Trim");
+    Panel(index, {{middle.x, level + 0.07f, middle.y}, {size.x + 0.06f, 0.14f, size.y + 0.06f}}, "Trim");
     out_.bodies.push_back(
         {"Wall " + std::to_string(out_.bodies.size()), index, Pose{}, {core}, engine::NavMesh::kNotWalkable});
   }
@@ -320,26 +468,31 @@ class Layer {
       if (!plan.name.empty() && other.name == plan.name)
         this->plan().Fail(plan.entry, "name '" + plan.name + "' is taken by another piece of the room");
     }
-    const Pose pose = OnFloor(plan.at, plan.face);
+    const Pose pose = OnFloor(plan.at, plan.face, Level(index));
     const Vec2 low = design->FootprintMin(), high = design->FootprintMax();
+    Area covers{Vec2(kFar), Vec2(-kFar)};
     for (const Vec2 corner : {low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)}) {
       const Vec3 world = pose.ToWorld(Vec3(corner.x, 0.0f, corner.y));
       if (!Inside(room, {world.x, world.z}, 0.0f))
         this->plan().Fail(plan.entry, "the " + design->name + " reaches out of the room '" + room.name + "'");
+      covers = {glm::min(covers.min, Vec2(world.x, world.z)), glm::max(covers.max, Vec2(world.x, world.z))};
     }
+    if (const Flight* flight = StairIn(index, covers))
+      this->plan().Fail(plan.entry, "the " + design->name + " stands in the way of " + flight->plan->entry);
     out_.pieces.push_back({index, design, pose});
     HouseLayout::Body body{
         plan.name.empty() ? design->name : plan.name, index, pose, {}, engine::NavMesh::kNotWalkable};
     for (const FurniturePart& part : design->parts)
       if (part.solid) body.boxes.push_back({part.centre, part.size});
     if (!body.boxes.empty()) out_.bodies.push_back(std::move(body));
+    if (plan.hideOut) LayHidingPlace(index, plan, *design, pose, covers);
   }
 
   void LayLamp(int index, const PlanLamp& lamp) {
     // A pendant hangs over whatever stands below it.
     const bool hangs = lamp.kind == LampKind::Pendant;
     HouseLayout::Lamp laid{index, lamp.kind, Place(index, lamp.place, !hangs), lamp.flicker, lamp.intensity};
-    if (lamp.kind == LampKind::Pendant) laid.pose.position.y = plan().height;
+    if (lamp.kind == LampKind::Pendant) laid.pose.position.y = Level(index) + Height(index);
     const FurnitureDesign& body = Furniture::Lamp(lamp.kind).body;
     HouseLayout::Body solid{body.name, index, laid.pose, {}, engine::NavMesh::kNotWalkable};
     for (const FurniturePart& part : body.parts)
@@ -348,13 +501,41 @@ class Layer {
     out_.lamps.push_back(laid);
   }
 
-  // A floor point clear of the walls and, unless told otherwise, of the solid parts of the
-  // room's furniture.
+  void LayHidingPlace(int index, const PlanPiece& plan, const FurnitureDesign& design, const Pose& pose,
+                      const Area& covers) {
+    const std::string entry = plan.entry + ".hide";
+    if (!design.hideEye) this->plan().Fail(entry, "no one can hide in a " + design.name);
+    const Vec2 out = *plan.hideOut;
+    const Vec2 nearest = glm::clamp(out, covers.min, covers.max);
+    if (glm::distance(out, nearest) > kHideReach)
+      this->plan().Fail(entry, "out must lie within " + Decimal(kHideReach) + " m of the " + design.name);
+    CheckFloorPoint(index, out, entry);
+    const Vec3 eye = pose.ToWorld(*design.hideEye);
+    const Vec2 way = out - Vec2(eye.x, eye.z);
+    const float face = glm::degrees(std::atan2(way.x, way.y));
+    out_.hidingPlaces.push_back({index,
+                                 static_cast<int>(out_.bodies.size()) - 1,
+                                 plan.name.empty() ? design.name : plan.name,
+                                 {eye, engine::EulerToQuat({0.0f, face, 0.0f})},
+                                 OnFloor(out, face, Level(index))});
+  }
+
+  // The stair of the room (coming up into it or going up from it) that `area` runs into.
+  const Flight* StairIn(int room, const Area& area) const {
+    for (const Flight& flight : flights_)
+      if ((flight.foot == room || flight.top == room) && flight.covers().Overlaps(area)) return &flight;
+    return nullptr;
+  }
+
+  // A floor point clear of the walls and the stairs and, unless told otherwise, of the solid parts
+  // of the room's furniture.
   void CheckFloorPoint(int index, Vec2 at, std::string_view entry, bool clearOfFurniture = true) const {
     const PlanRoom& room = plan().rooms[static_cast<std::size_t>(index)];
     if (!Inside(room, at, kPointMargin))
       plan().Fail(
           entry, "at must lie inside the room '" + room.name + "', " + Decimal(kPointMargin) + " m clear of its walls");
+    if (const Flight* flight = StairIn(index, Area{at, at}.Grown(kPointMargin)))
+      plan().Fail(entry, "at lies in the way of " + flight->plan->entry);
     if (!clearOfFurniture) return;
     for (const HouseLayout::Piece& piece : out_.pieces) {
       if (piece.room != index) continue;
@@ -373,7 +554,7 @@ class Layer {
     const PlanRoom& room = plan().rooms[static_cast<std::size_t>(index)];
     if (place.on.empty()) {
       CheckFloorPoint(index, place.at, place.entry, clearOfFurniture);
-      return OnFloor(place.at, 0.0f);
+      return OnFloor(place.at, 0.0f, Level(index));
     }
     for (std::size_t i = 0; i < room.furniture.size(); ++i) {
       if (room.furniture[i].name != place.on) continue;
@@ -395,6 +576,8 @@ class Layer {
   HouseLayout out_;
   std::size_t firstPiece_ = 0;  // of the room being laid, in out_.pieces
   std::map<std::pair<int, Side>, std::vector<Opening>> openings_;
+  std::vector<Cut> cuts_;
+  std::vector<Flight> flights_;
 };
 
 }  // namespace

@@ -1,10 +1,11 @@
 #pragma once
 // The house laid out from its plan, in metres of the scene, before any scene object exists: the
 // solid boxes that stop bodies and shape the navigation, the visible shell of every room, the
-// pieces of furniture, the door leaves, the lamps and the points. Laying out checks what only
-// geometry shows (rooms that overlap, a doorway between rooms that share no wall, a piece that
-// reaches out of its room, too few points) and fails as reading does. It works on its inputs
-// alone, so it runs on any thread.
+// stairs, the pieces of furniture and the places to hide in them, the door leaves, the lamps and
+// the points. Laying out checks what only geometry shows (rooms that overlap, a doorway between
+// rooms that share no wall, a piece that reaches out of its room, a stair the navigation cannot
+// walk, too few points) and fails as reading does. It works on its inputs alone, so it runs on
+// any thread.
 
 #include <filesystem>
 #include <memory>
@@ -38,11 +39,13 @@ struct HouseLayout {
     int navigation = kNoNavigation;  // NavMesh::kWalkable, NavMesh::kNotWalkable or kNoNavigation
   };
 
-  // A visible box of a room's shell (walls, floor, ceiling, trims, door frames), in house space.
+  // A visible box of a room's shell (walls, floor, ceiling, trims, door frames, steps), in house
+  // space, turned about its centre.
   struct Panel {
     int room = 0;
     Box box;
     std::string_view material;
+    engine::Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
   };
 
   struct Piece {
@@ -60,8 +63,8 @@ struct HouseLayout {
     float knob = 1.0f;        // the side of its frame its knob is on, along its own x: away from the hinge
   };
 
-  // A doorway as the way from one room into another: open while any of its leaves is open, or
-  // always when it has none.
+  // A doorway or a stair as the way from one room into another: open while any of its leaves is
+  // open, or always when it has none.
   struct Portal {
     int a = 0, b = 0;
     std::vector<int> leaves;  // in `leaves`
@@ -81,6 +84,24 @@ struct HouseLayout {
     engine::Pose pose;
   };
 
+  // A flight from a room's floor to the floor of a room above, the upper floor open over it.
+  struct Stair {
+    std::string name;
+    int foot = 0, top = 0;                    // rooms
+    engine::Vec3 bottom{0.0f}, summit{0.0f};  // the middle of its first and last edge, on the floors
+    float width = 1.0f;
+    engine::Vec2 min{0.0f}, max{0.0f};  // what it covers seen from above: the well in the floor above
+  };
+
+  // Where the player may hide: inside a wardrobe, under a bed.
+  struct HidingPlace {
+    int room = 0;
+    int body = 0;         // the piece's, in `bodies`
+    std::string piece;    // as the plan names it, else its design
+    engine::Pose inside;  // his eye within it, looking out toward `out`
+    engine::Pose out;     // on the floor beside it, where he steps out, facing away from it
+  };
+
   HousePlan plan;
   std::vector<Body> bodies;
   std::vector<Panel> panels;
@@ -88,6 +109,8 @@ struct HouseLayout {
   std::vector<Leaf> leaves;
   std::vector<Portal> portals;
   std::vector<Lamp> lamps;
+  std::vector<Stair> stairs;
+  std::vector<HidingPlace> hidingPlaces;
   std::vector<Point> spawnPoints, bookPoints, itemPoints;
 
   // Throws HousePlanError.

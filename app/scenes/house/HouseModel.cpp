@@ -53,8 +53,10 @@ class Batch {
     if (!into) into = std::make_shared<Mesh>();
     into->Append(mesh, transform);
   }
-  void AddBox(std::string_view material, const HouseLayout::Box& box, const Mat4& transform, float cell = 0.0f) {
-    Add(material, *engine::Primitives::Box(box.size, cell), transform * glm::translate(Mat4(1.0f), box.centre));
+  void AddBox(std::string_view material, const HouseLayout::Box& box, const Mat4& transform, float cell = 0.0f,
+              const engine::Quat& rotation = engine::kIdentity) {
+    Add(material, *engine::Primitives::Box(box.size, cell),
+        transform * glm::translate(Mat4(1.0f), box.centre) * glm::mat4_cast(rotation));
   }
   void AddPart(const FurniturePart& part, const Mat4& transform, float cell = 0.0f) {
     const Mat4 local = glm::translate(Mat4(1.0f), part.centre) * glm::mat4_cast(engine::EulerToQuat(part.euler));
@@ -91,13 +93,15 @@ class Batch {
 HouseModel::Room MakeRoom(const HouseLayout& layout, const HouseLight& light, int index) {
   const PlanRoom& plan = layout.plan.rooms[static_cast<std::size_t>(index)];
   HouseModel::Room room;
-  room.middle = Vec3((plan.min.x + plan.max.x) * 0.5f, 0.0f, (plan.min.y + plan.max.y) * 0.5f);
+  room.middle =
+      Vec3((plan.min.x + plan.max.x) * 0.5f, layout.plan.StoreyOf(plan).level, (plan.min.y + plan.max.y) * 0.5f);
   const Mat4 toRoom = glm::translate(Mat4(1.0f), -room.middle);
   // The furniture is drawn before the shell: from anywhere in the room it stands in front of the
   // walls and the floor, so the depth test spares the shading of what it hides.
   Batch furniture, shell;
   for (const HouseLayout::Panel& panel : layout.panels)
-    if (panel.room == index) shell.AddBox(panel.material, panel.box, toRoom, Surface(panel.box) ? kLightCell : 0.0f);
+    if (panel.room == index)
+      shell.AddBox(panel.material, panel.box, toRoom, Surface(panel.box) ? kLightCell : 0.0f, panel.rotation);
   for (const HouseLayout::Piece& piece : layout.pieces)
     if (piece.room == index)
       for (const FurniturePart& part : piece.design->parts) furniture.AddPart(part, toRoom * Placed(piece.pose));

@@ -1,5 +1,6 @@
 #include "app/scenes/house/HousePlan.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
@@ -155,7 +156,7 @@ PlanLamp ReadLamp(const Entry& entry) {
 }
 
 PlanPiece ReadPiece(const Entry& entry) {
-  entry.Only({"piece", "name", "at", "face"});
+  entry.Only({"piece", "name", "at", "face", "hide"});
   PlanPiece piece;
   piece.entry = entry.path();
   const Entry design = entry["piece"];
@@ -164,14 +165,19 @@ PlanPiece ReadPiece(const Entry& entry) {
   if (const auto name = entry.Find("name")) piece.name = name->Text();
   piece.at = entry["at"].Numbers<2>(-kFar, kFar);
   piece.face = Face(entry);
+  if (const auto hide = entry.Find("hide")) {
+    hide->Only({"out"});
+    piece.hideOut = (*hide)["out"].Numbers<2>(-kFar, kFar);
+  }
   return piece;
 }
 
-PlanRoom ReadRoom(const Entry& entry) {
-  entry.Only({"name", "area", "floor", "walls", "dado", "ceiling", "furniture", "lamps", "books", "items"});
+PlanRoom ReadRoom(const Entry& entry, int storeys) {
+  entry.Only({"name", "storey", "area", "floor", "walls", "dado", "ceiling", "furniture", "lamps", "books", "items"});
   PlanRoom room;
   room.entry = entry.path();
   room.name = entry["name"].Text();
+  if (const auto storey = entry.Find("storey")) room.storey = storey->Whole(0, storeys - 1);
   const Entry area = entry["area"];
   const engine::Vec4 corners = area.Numbers<4>(-kFar, kFar);
   room.min = {corners.x, corners.y};
@@ -229,6 +235,25 @@ PlanWall ReadWall(const Entry& entry, float thickness) {
   return wall;
 }
 
+PlanStair ReadStair(const Entry& entry) {
+  entry.Only({"name", "foot", "top", "width", "direction"});
+  PlanStair stair;
+  stair.entry = entry.path();
+  stair.name = entry["name"].Text();
+  const auto end = [](const Entry& end, std::string& room, Vec2& at) {
+    end.Only({"room", "at"});
+    room = end["room"].Text();
+    at = end["at"].Numbers<2>(-kFar, kFar);
+  };
+  end(entry["foot"], stair.footRoom, stair.foot);
+  end(entry["top"], stair.topRoom, stair.top);
+  stair.width = entry["width"].Number(0.7f, 2.5f);
+  const Entry direction = entry["direction"];
+  stair.direction = direction.Number(0.0f, 270.0f);
+  if (std::fmod(stair.direction, 90.0f) != 0.0f) direction.Fail("must be 0, 90, 180 or 270");
+  return stair;
+}
+
 PlanSpawn ReadSpawn(const Entry& entry) {
   entry.Only({"room", "at", "face"});
   PlanSpawn spawn;
@@ -283,6 +308,13 @@ void HousePlan::Fail(std::string_view entry, std::string_view problem) const {
   throw HousePlanError(message + std::string(problem));
 }
 
+int HousePlan::StoreyAt(float y) const {
+  int storey = 0;
+  for (std::size_t i = 1; i < storeys.size(); ++i)
+    if (y >= storeys[i].level - floorThickness) storey = static_cast<int>(i);
+  return storey;
+}
+
 const PlanRoom* HousePlan::FindRoom(std::string_view name) const {
   for (const PlanRoom& room : rooms)
     if (room.name == name) return &room;
@@ -306,20 +338,32 @@ HousePlan HousePlan::Read(std::string_view text, std::string file) {
     plan.Fail("", e.what());
   }
   const Entry root(plan, json, "", "");
-  root.Only({"storey", "navigation", "looks", "skins", "rooms", "doorways", "walls", "spawnPoints"});
+  root.Only(
+      {"structure", "storeys", "navigation", "looks", "skins", "rooms", "doorways", "walls", "stairs", "spawnPoints"});
 
-  const Entry storey = root["storey"];
-  storey.Only({"height", "wall", "doorHeight"});
-  plan.height = storey["height"].Number(2.2f, 5.0f);
-  plan.wallThickness = storey["wall"].Number(0.05f, 0.5f);
-  plan.doorHeight = storey["doorHeight"].Number(1.8f, plan.height - 0.1f);
+  const Entry structure = root["structure"];
+  structure.Only({"wall", "floor", "doorHeight"});
+  plan.wallThickness = structure["wall"].Number(0.05f, 0.5f);
+  plan.floorThickness = structure["floor"].Number(0.1f, 1.0f);
+  const Entry storeys = root["storeys"];
+  float level = 0.0f, lowest = 5.0f;
+  for (const Entry& entry : storeys.Items()) {
+    entry.Only({"name", "height"});
+    PlanStorey storey{entry["name"].Text(), entry["height"].Number(2.2f, 5.0f), level, entry.path()};
+    level += storey.height + plan.floorThickness;
+    lowest = std::min(lowest, storey.height);
+    plan.storeys.push_back(std::move(storey));
+  }
+  if (plan.storeys.empty()) storeys.Fail("must list at least the ground floor");
+  plan.doorHeight = structure["doorHeight"].Number(1.8f, lowest - 0.1f);
 
   const Entry navigation = root["navigation"];
-  navigation.Only({"cellSize", "agentRadius", "agentHeight", "agentClimb"});
+  navigation.Only({"cellSize", "agentRadius", "agentHeight", "agentClimb", "maxSlope"});
   plan.navigation.cellSize = navigation["cellSize"].Number(0.05f, 0.5f);
   plan.navigation.agentRadius = navigation["agentRadius"].Number(0.1f, 1.0f);
   plan.navigation.agentHeight = navigation["agentHeight"].Number(1.0f, plan.doorHeight);
   plan.navigation.agentClimb = navigation["agentClimb"].Number(0.0f, 0.5f);
+  if (const auto slope = navigation.Find("maxSlope")) plan.navigation.maxSlope = slope->Number(10.0f, 60.0f);
 
   const Entry looks = root["looks"];
   looks.Only({"story", "free"});
@@ -333,13 +377,15 @@ HousePlan HousePlan::Read(std::string_view text, std::string file) {
     plan.skins.push_back(std::move(skin));
   }
   for (const Entry& entry : root["rooms"].Items()) {
-    PlanRoom room = ReadRoom(entry);
+    PlanRoom room = ReadRoom(entry, static_cast<int>(plan.storeys.size()));
     if (plan.FindRoom(room.name)) entry["name"].Fail("is taken by another room: '" + room.name + "'");
     plan.rooms.push_back(std::move(room));
   }
   for (const Entry& entry : root["doorways"].Items()) plan.doorways.push_back(ReadDoorway(entry));
   if (const auto walls = root.Find("walls"))
     for (const Entry& entry : walls->Items()) plan.walls.push_back(ReadWall(entry, plan.wallThickness));
+  if (const auto stairs = root.Find("stairs"))
+    for (const Entry& entry : stairs->Items()) plan.stairs.push_back(ReadStair(entry));
   for (const Entry& entry : root["spawnPoints"].Items()) plan.spawnPoints.push_back(ReadSpawn(entry));
   return plan;
 }

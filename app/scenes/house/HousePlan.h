@@ -1,9 +1,10 @@
 #pragma once
-// The house as its plan file, assets/house/house.json, says it: one storey of rectangular rooms
+// The house as its plan file, assets/house/house.json, says it: storeys of rectangular rooms
 // (corridors are rooms too) on a metre grid seen from above, x to the east and z to the north;
-// doorways between rooms; furniture from the catalogue; lamps; the spawn, book and item points;
-// and which materials change with the look of the mode. Read checks every entry: a bad plan is
-// one HousePlanError naming the file and the entry, never a half-read plan.
+// doorways between rooms of a storey and stairs between storeys; furniture from the catalogue,
+// some of it a place to hide; lamps; the spawn, book and item points; and which materials change
+// with the look of the mode. Read checks every entry: a bad plan is one HousePlanError naming the
+// file and the entry, never a half-read plan.
 
 #include <array>
 #include <optional>
@@ -37,6 +38,8 @@ struct PlanPiece {
   std::string name;   // what places refer to it by; may be empty
   engine::Vec2 at{0.0f};
   float face = 0.0f;  // the way its front faces, degrees clockwise from north
+  // A hiding place (a wardrobe, the space under a bed): where the player steps out of it.
+  std::optional<engine::Vec2> hideOut;
   std::string entry;
 };
 
@@ -51,6 +54,7 @@ struct PlanLamp {
 
 struct PlanRoom {
   std::string name;
+  int storey = 0;                     // in HousePlan::storeys
   engine::Vec2 min{0.0f}, max{0.0f};  // its corners, walls included
   std::string floor, walls, ceiling;
   std::optional<std::string> dado;  // the lower part of its walls; none: the walls' material goes down
@@ -76,6 +80,25 @@ struct PlanWall {
   std::string room;
   engine::Vec2 from{0.0f}, to{0.0f};
   float thickness = 0.0f;
+  std::string entry;
+};
+
+// A storey of the house: its rooms' height from floor to ceiling, and where its floor lies.
+struct PlanStorey {
+  std::string name;
+  float height = 2.8f;
+  float level = 0.0f;  // the floor's height above the ground floor's: the storeys below and their floors
+  std::string entry;
+};
+
+// A straight flight of steps from a room's floor to the floor of a room on the storey above; the
+// upper floor is open over the whole flight (its well).
+struct PlanStair {
+  std::string name;
+  std::string footRoom, topRoom;
+  engine::Vec2 foot{0.0f}, top{0.0f};  // the middle of the flight's first and last edge
+  float width = 1.0f;
+  float direction = 0.0f;  // the way up, degrees clockwise from north: 0, 90, 180 or 270
   std::string entry;
 };
 
@@ -110,21 +133,26 @@ struct HousePlan {
   static constexpr int kMaxDepth = 16;
 
   std::string file;  // as messages name it
-  float height = 2.8f;
   float wallThickness = 0.14f;
+  float floorThickness = 0.3f;  // between two storeys
   float doorHeight = 2.1f;
+  std::vector<PlanStorey> storeys;  // from the ground floor up
   engine::NavBakeSettings navigation;
   PlanLook story, free;
   std::vector<PlanSkin> skins;
   std::vector<PlanRoom> rooms;
   std::vector<PlanDoorway> doorways;
   std::vector<PlanWall> walls;
+  std::vector<PlanStair> stairs;
   std::vector<PlanSpawn> spawnPoints;
 
   // Reads and checks the entries of a plan's text; `file` names it in messages.
   static HousePlan Read(std::string_view text, std::string file);
 
   const PlanRoom* FindRoom(std::string_view name) const;
+  const PlanStorey& StoreyOf(const PlanRoom& room) const { return storeys.at(static_cast<std::size_t>(room.storey)); }
+  // The storey whose rooms hold a height: from just below its floor to just below the next one's.
+  int StoreyAt(float y) const;
   // The story material's free counterpart, or nullptr when it keeps its look.
   const std::string* FreeSkin(std::string_view storyMaterial) const;
   // `entry: problem`, prefixed with the file, as a HousePlanError.

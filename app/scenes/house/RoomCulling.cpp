@@ -7,13 +7,14 @@
 
 namespace app::scenes {
 
-std::vector<bool> RoomCulling::SeenFrom(engine::Vec2 eye) const {
+std::vector<bool> RoomCulling::SeenFrom(engine::Vec3 eye) const {
   std::vector<bool> seen(rooms.size(), false);
   std::vector<int> frontier;
   for (std::size_t i = 0; i < rooms.size(); ++i) {
     // In a doorway the eye stands on the line between two rooms: it is in both.
     const Room& room = rooms[i];
-    if (eye.x >= room.min.x && eye.x <= room.max.x && eye.y >= room.min.y && eye.y <= room.max.y) {
+    if (eye.x >= room.min.x && eye.x <= room.max.x && eye.z >= room.min.y && eye.z <= room.max.y &&
+        eye.y >= room.bottom && eye.y < room.top) {
       seen[i] = true;
       frontier.push_back(static_cast<int>(i));
     }
@@ -41,7 +42,7 @@ void RoomCulling::OnLateUpdate() {
   const engine::Camera* camera = engine::Camera::main();
   if (!camera) return;
   const engine::Vec3 eye = camera->transform().position();
-  const std::vector<bool> seen = SeenFrom({eye.x, eye.z});
+  const std::vector<bool> seen = SeenFrom(eye);
   shown_.resize(rooms.size(), true);
   for (std::size_t i = 0; i < rooms.size(); ++i) {
     if (seen[i] == shown_[i]) continue;

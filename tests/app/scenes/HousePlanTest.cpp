@@ -17,7 +17,8 @@ using engine::Json;
 // Two rooms side by side with a door between them, a table in the first, and just enough points.
 Json SmallPlan() {
   return Json::parse(R"({
-    "storey": {"height": 2.8, "wall": 0.14, "doorHeight": 2.1},
+    "structure": {"wall": 0.14, "floor": 0.3, "doorHeight": 2.1},
+    "storeys": [{"name": "ground floor", "height": 2.8}],
     "navigation": {"cellSize": 0.1, "agentRadius": 0.3, "agentHeight": 1.7, "agentClimb": 0.3},
     "looks": {
       "story": {"ambient": [0.1, 0.1, 0.1], "lamp": [1, 0.8, 0.5], "fog": [0, 0, 0], "fogStart": 2, "fogEnd": 10},
@@ -67,8 +68,9 @@ TEST(HousePlanTest, ABadPlanIsOneMessageNamingTheFileAndTheEntry) {
        "test.json: doorways[0]: unknown entry 'widht'"},
       {"a door too wide", [](Json& p) { p["doorways"][0]["width"] = 3; },
        "test.json: doorways[0]: width must be 0.6..2.5"},
-      {"a number that is text", [](Json& p) { p["storey"]["height"] = "tall"; },
-       "test.json: storey: height must be a number"},
+      {"a number that is text", [](Json& p) { p["storeys"][0]["height"] = "tall"; },
+       "test.json: storeys[0]: height must be a number"},
+      {"a room on no storey", [](Json& p) { p["rooms"][1]["storey"] = 1; }, "test.json: rooms[1]: storey must be 0..0"},
       {"a point of three numbers",
        [](Json& p) {
          p["spawnPoints"][0]["at"] = Json::array({1, 1, 1});
@@ -130,6 +132,11 @@ TEST(HousePlanTest, ABadPlanIsOneMessageNamingTheFileAndTheEntry) {
        "test.json: rooms[0].books[1]: at must stay within 0.75 across"},
       {"a lamp that floats", [](Json& p) { p["rooms"][0]["lamps"][0]["kind"] = "table"; },
        "test.json: rooms[0].lamps[0]: must stand on a piece of furniture: give 'on'"},
+      {"a hiding place in a table",
+       [](Json& p) {
+         p["rooms"][0]["furniture"][0]["hide"] = {{"out", {2.0, 3.2}}};
+       },
+       "test.json: rooms[0].furniture[0].hide: no one can hide in a table"},
       {"a slanting wall", [](Json& p) { p["walls"] = Json::parse(R"([{"room": "A", "from": [1, 1], "to": [2, 2]}])"); },
        "test.json: walls[0]: must run along x or along z"},
       {"too few spawn points", [](Json& p) { p["spawnPoints"].erase(2); },

@@ -66,8 +66,8 @@ TEST_F(HouseScreenshotTest, TheHallIsLitWhereTheTorchPointsDarkElsewhereAndItsTe
   const engine::Screenshot shot = Shoot(true);
   ASSERT_EQ(shot.width, 1280);
   ASSERT_EQ(shot.height, 720);
-  EXPECT_GT(Measure(shot, 620, 330, 760, 430).mean, 0.15f);  // the wall between the doorways, in the beam
-  EXPECT_LT(Measure(shot, 548, 260, 588, 390).mean, 0.06f);  // the passage beyond the open doorway
+  EXPECT_GT(Measure(shot, 560, 120, 720, 200).mean, 0.12f);  // the floor before the archway, in the beam
+  EXPECT_LT(Measure(shot, 500, 270, 620, 380).mean, 0.06f);  // the inner hall beyond the open archway
 
   // Over the house, the main menu's title: its pale letters stand out there, and only there.
   engine::FindObjectOfType<UIManager>()->OpenMainMenu();

@@ -26,17 +26,41 @@ using app::scenes::DoorKind;
 using app::scenes::HouseLayout;
 using engine::Vec3;
 
-TEST(HouseContentTest, TheShippedHouseIsAWholeHouse) {
+// The independent loops of a storey's doorways: a chased player can circle away on every floor.
+int Loops(const HouseLayout& house, int storey) {
+  std::vector<int> root(house.plan.rooms.size());
+  for (std::size_t i = 0; i < root.size(); ++i) root[i] = static_cast<int>(i);
+  const auto find = [&](int r) {
+    while (root[static_cast<std::size_t>(r)] != r) r = root[static_cast<std::size_t>(r)];
+    return r;
+  };
+  int loops = 0;
+  for (const auto& portal : house.portals) {
+    if (house.plan.rooms[static_cast<std::size_t>(portal.a)].storey != storey ||
+        house.plan.rooms[static_cast<std::size_t>(portal.b)].storey != storey)
+      continue;  // a stair
+    const int a = find(portal.a), b = find(portal.b);
+    if (a == b)
+      ++loops;
+    else
+      root[static_cast<std::size_t>(a)] = b;
+  }
+  return loops;
+}
+
+TEST(HouseContentTest, TheShippedHouseIsAWholeHouseOnTwoFloors) {
   const HouseLayout& house = *HouseLayout::Shipped();
   const auto& rooms = house.plan.rooms;
-  EXPECT_GE(rooms.size(), 10u);
+  ASSERT_EQ(house.plan.storeys.size(), 2u);
+  EXPECT_GE(rooms.size(), 24u);
   float area = 0.0f;
   for (const auto& room : rooms) {
     area += (room.max.x - room.min.x) * (room.max.y - room.min.y);
     EXPECT_FALSE(room.furniture.empty()) << room.name;
   }
-  EXPECT_GE(area, 250.0f);
-  EXPECT_LE(area, 400.0f);
+  EXPECT_GE(area, 800.0f);
+  for (const int storey : {0, 1}) EXPECT_GE(Loops(house, storey), 3) << "storey " << storey;
+  ASSERT_EQ(house.stairs.size(), 2u) << "a main stair and a back stair";
 
   int single = 0, double_ = 0;
   for (const auto& doorway : house.plan.doorways) {
@@ -46,21 +70,34 @@ TEST(HouseContentTest, TheShippedHouseIsAWholeHouse) {
   EXPECT_GE(single, 8);
   EXPECT_GE(double_, 2);
 
-  ASSERT_GE(house.spawnPoints.size(), 5u);
-  EXPECT_EQ((std::set<int>{house.spawnPoints[0].room, house.spawnPoints[1].room, house.spawnPoints[2].room}).size(), 3u)
-      << "the three modes' safe zones are in three rooms";
+  // Books, items, spawn points and hiding places on both floors.
+  const auto storeyOf = [&](int room) { return rooms.at(static_cast<std::size_t>(room)).storey; };
+  const auto storeys = [&](const std::vector<HouseLayout::Point>& points) {
+    std::set<int> found;
+    for (const auto& point : points) found.insert(storeyOf(point.room));
+    return found.size();
+  };
+  ASSERT_GE(house.spawnPoints.size(), 6u);
+  EXPECT_GE(house.itemPoints.size(), 8u);
+  EXPECT_EQ(storeys(house.spawnPoints), 2u);
+  EXPECT_EQ(storeys(house.bookPoints), 2u);
+  EXPECT_EQ(storeys(house.itemPoints), 2u);
+  std::set<int> hideStoreys;
+  for (const auto& place : house.hidingPlaces) hideStoreys.insert(storeyOf(place.room));
+  EXPECT_GE(house.hidingPlaces.size(), 8u);
+  EXPECT_EQ(hideStoreys.size(), 2u);
 
   std::set<int> bookRooms;
   int onFloor = 0, raised = 0;
   for (const auto& point : house.bookPoints) {
     bookRooms.insert(point.room);
-    (point.pose.position.y == 0.0f ? onFloor : raised) += 1;
+    const float floor = house.plan.StoreyOf(rooms.at(static_cast<std::size_t>(point.room))).level;
+    (point.pose.position.y == floor ? onFloor : raised) += 1;
   }
-  EXPECT_GE(house.bookPoints.size(), 18u);
-  EXPECT_GE(bookRooms.size(), 8u);
+  EXPECT_GE(house.bookPoints.size(), 40u);
+  EXPECT_GE(bookRooms.size(), 18u);
   EXPECT_GT(onFloor, 0);
   EXPECT_GT(raised, 0);
-  EXPECT_GE(house.itemPoints.size(), 3u);
 
   const auto flickering =
       std::count_if(house.lamps.begin(), house.lamps.end(), [](const auto& l) { return l.flicker; });
@@ -118,7 +155,7 @@ TEST_F(HouseTest, EveryBookAndItemPointCanBeReachedFromEverySpawnPoint) {
   for (const auto& target : targets) {
     // The player stands on the mesh within arm's length of the point, which may be on a shelf.
     const Vec3 at = target->transform().position();
-    const auto stand = engine::NavMesh::NearestPoint({at.x, 0.0f, at.z}, 1.5f);
+    const auto stand = engine::NavMesh::NearestPoint({at.x, house.FloorUnder(at), at.z}, 1.5f);
     ASSERT_TRUE(stand.has_value()) << target->name;
     EXPECT_LT(glm::length(Vec3(stand->x - at.x, 0.0f, stand->z - at.z)), 0.9f) << target->name;
     for (const auto& spawn : house.spawnPoints) {
@@ -145,10 +182,43 @@ TEST_F(HouseTest, EverythingSolidIsOnTheFirstLayerAndTheDoorsAreClosedPanels) {
   EXPECT_EQ(Map::instance, house.map.get());
   EXPECT_EQ(house.map->spawnPoints.size(), house.spawnPoints.size());
 
-  // A wall stops the reach: from the hall toward the kitchen the ray meets the wall between them.
-  const auto hit = engine::Physics::Raycast({8.0f, 1.5f, 1.0f}, {1.0f, 0.0f, 0.0f}, 5.0f, 1u);
+  // A wall stops the reach: from the hall toward the parlour the ray meets the wall between them.
+  const auto hit = engine::Physics::Raycast({12.0f, 1.5f, 2.5f}, {-1.0f, 0.0f, 0.0f}, 5.0f, 1u);
   ASSERT_TRUE(hit.has_value());
-  EXPECT_NEAR(hit->point.x, 10.0f - 0.07f, 0.01f);
+  EXPECT_NEAR(hit->point.x, 9.0f + 0.07f, 0.01f);
+}
+
+float PathLength(Vec3 from, Vec3 to) {
+  const std::vector<Vec3> path = engine::NavMesh::CalculatePath(from, to);
+  if (path.empty() || glm::distance(path.back(), to) > 0.3f) return -1.0f;
+  float length = 0.0f;
+  for (std::size_t i = 1; i < path.size(); ++i) length += glm::distance(path[i - 1], path[i]);
+  return length;
+}
+
+// Story and level, the free mode and the mode against the clock start far apart: on two floors,
+// or a long walk from each other.
+TEST_F(HouseTest, TheThreeModesStartOnDifferentFloorsOrAtLeast25MetresApartByPath) {
+  for (std::size_t a = 0; a < 3; ++a)
+    for (std::size_t b = a + 1; b < 3; ++b) {
+      const Vec3 from = house.spawnPoints[a]->transform().position(), to = house.spawnPoints[b]->transform().position();
+      if (house.FloorUnder(from) != house.FloorUnder(to)) continue;
+      EXPECT_GE(PathLength(from, to), 25.0f) << "spawn points " << a << " and " << b;
+    }
+}
+
+// Both stairs are walked from floor to floor, straight up the flight, and nobody walks under them.
+TEST_F(HouseTest, BothStairsAreWalkedFromFloorToFloorAndNeverUnder) {
+  ASSERT_EQ(model->layout->stairs.size(), 2u);
+  for (const HouseLayout::Stair& stair : model->layout->stairs) {
+    const Vec3 along = glm::normalize((stair.summit - stair.bottom) * Vec3(1.0f, 0.0f, 1.0f));
+    const Vec3 below = stair.bottom - along * 0.5f, above = stair.summit + along * 0.5f;
+    const float length = PathLength(below, above);
+    EXPECT_GT(length, glm::distance(below, above) - 0.01f) << stair.name;
+    EXPECT_LT(length, glm::distance(below, above) + 1.0f) << stair.name << ": straight up the flight";
+    const Vec3 under = glm::mix(stair.bottom, Vec3(stair.summit.x, stair.bottom.y, stair.summit.z), 0.75f);
+    EXPECT_FALSE(engine::NavMesh::NearestPoint(under, 0.3f).has_value()) << stair.name << ": the floor under it";
+  }
 }
 
 }  // namespace
@@ -160,36 +230,43 @@ bool Drawn(std::string_view room) {
   return found && found->sceneObject().GetComponent<engine::Renderer>()->enabled();
 }
 
-TEST_F(HouseTest, OnlyTheRoomsSeenThroughOpenDoorwaysAreDrawnAndLit) {
+TEST_F(HouseTest, OnlyTheRoomsSeenThroughOpenDoorwaysAndUpOrDownTheStairsAreDrawnAndLit) {
   engine::SceneObject& eye = engine::CreateObject("Eye");
   eye.AddComponent<engine::Camera>();
-  eye.transform().position({6.5f, 1.6f, 1.2f});  // in the hall
+  eye.transform().position({12.5f, 1.6f, 1.4f});  // in the hall
   Frames(1);
   EXPECT_TRUE(Drawn("Hall"));
-  EXPECT_TRUE(Drawn("Passage")) << "through the open archway";
-  EXPECT_TRUE(Drawn("Corridor")) << "through the passage's archway";
-  EXPECT_FALSE(Drawn("Kitchen")) << "behind a closed door";
-  EXPECT_FALSE(Drawn("Living room")) << "behind a closed double door";
-  EXPECT_FALSE(Drawn("Bedroom"));
-  const engine::Light* kitchenLamp = engine::FindByName("House")
-                                         ->transform()
-                                         .Find("Kitchen/Pendant Lamp/Light")
-                                         ->sceneObject()
-                                         .GetComponent<engine::Light>();
-  ASSERT_NE(kitchenLamp, nullptr);
-  EXPECT_FALSE(kitchenLamp->enabled());
+  EXPECT_TRUE(Drawn("Inner hall")) << "through the open archway";
+  EXPECT_TRUE(Drawn("Landing")) << "up the main stair";
+  EXPECT_TRUE(Drawn("Upper passage")) << "through the landing's archway";
+  EXPECT_FALSE(Drawn("Dining room")) << "behind a closed double door";
+  EXPECT_FALSE(Drawn("Main bedroom")) << "behind a closed door upstairs";
+  EXPECT_FALSE(Drawn("Kitchen"));
+  const engine::Light* diningLamp = engine::FindByName("House")
+                                        ->transform()
+                                        .Find("Dining room/Pendant Lamp/Light")
+                                        ->sceneObject()
+                                        .GetComponent<engine::Light>();
+  ASSERT_NE(diningLamp, nullptr);
+  EXPECT_FALSE(diningLamp->enabled());
 
-  engine::FindByName("Door Hall - Kitchen")->GetComponent<Door>()->OpenDoor();
-  engine::FindByName("Door Hall - Living room (right)")->GetComponent<Door>()->OpenDoor();
+  engine::FindByName("Door Hall - Dining room (right)")->GetComponent<Door>()->OpenDoor();
   Frames(1);
-  EXPECT_TRUE(Drawn("Kitchen"));
-  EXPECT_TRUE(kitchenLamp->enabled());
-  EXPECT_TRUE(Drawn("Living room")) << "one open leaf is enough";
-  EXPECT_FALSE(Drawn("Dining room")) << "its doors are closed still";
+  EXPECT_TRUE(Drawn("Dining room")) << "one open leaf is enough";
+  EXPECT_TRUE(diningLamp->enabled());
+  EXPECT_FALSE(Drawn("Parlour")) << "its doors are closed still";
+
+  // Upstairs over the parlour, the eye is in the main bedroom and not in the room below it.
+  eye.transform().position({4.0f, 3.3f + 1.6f, 3.0f});
+  Frames(1);
+  EXPECT_TRUE(Drawn("Main bedroom"));
+  EXPECT_FALSE(Drawn("Parlour"));
+  EXPECT_FALSE(Drawn("Hall")) << "the bedroom's door is closed";
 
   eye.transform().position({-5.0f, 1.6f, -5.0f});  // outside the house
   Frames(1);
-  EXPECT_TRUE(Drawn("Bedroom"));
+  EXPECT_TRUE(Drawn("Parlour"));
+  EXPECT_TRUE(Drawn("Attic room"));
 }
 
 }  // namespace

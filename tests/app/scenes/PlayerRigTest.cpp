@@ -217,7 +217,7 @@ TEST_F(PlayerRigTest, EveryBookAndItemPointOfTheShippedHouseCanBeReached) {
     const std::vector<engine::Ref<engine::SceneObject>>& points;
     Vec3 size;  // the stand-in's: a book lying flat, a small item
   };
-  ASSERT_EQ(house.bookPoints.size(), 38u);
+  ASSERT_GE(house.bookPoints.size(), 40u);
   for (const Kind kind : {Kind{house.bookPoints, {0.24f, 0.05f, 0.32f}}, Kind{house.itemPoints, Vec3(0.12f)}}) {
     for (const auto& point : kind.points) {
       const engine::Transform& at = point->transform();
@@ -229,7 +229,7 @@ TEST_F(PlayerRigTest, EveryBookAndItemPointOfTheShippedHouseCanBeReached) {
       bool found = false;
       for (float dx = -reach; dx <= reach && !found; dx += 0.05f)
         for (float dz = -reach; dz <= reach && !found; dz += 0.05f) {
-          const Vec3 spot{middle.x + dx, 0.0f, middle.z + dz};
+          const Vec3 spot{middle.x + dx, house.FloorUnder(middle), middle.z + dz};
           const auto place = engine::NavMesh::NearestPoint(spot, 0.3f);
           if (!place || Horizontal(*place - spot) > 0.03f) continue;
           if (Horizontal(shape.ClosestPoint({place->x, middle.y, place->z}) - *place) < radius) continue;
@@ -241,6 +241,68 @@ TEST_F(PlayerRigTest, EveryBookAndItemPointOfTheShippedHouseCanBeReached) {
       engine::Destroy(&thing);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Up and down both stairs of the shipped house, walking and running: along the flight he keeps
+// his speed on the level, give or take a tenth, walking he never leaves the steps (no spring off
+// the top edge), and he comes out on the floor at its other end.
+TEST_F(PlayerRigTest, BothStairsOfTheShippedHouseAreWalkedUpAndDownAtHisSpeeds) {
+  app::scenes::House house;
+  LoadWithPlayer([&house] {
+    const auto model = app::scenes::HouseModel::Shipped();
+    house = app::scenes::HouseBuilder::Build(*model, model->layout->plan.story);
+    return house;
+  });
+  const auto face = [&](Vec3 way) {
+    const float yaw = glm::degrees(std::atan2(way.x, way.z));
+    input->currentRotation = {yaw, 0.0f};
+    input->rotator->transform().rotation(engine::EulerToQuat({0.0f, yaw, 0.0f}));
+  };
+  for (const auto& stair : app::scenes::HouseLayout::Shipped()->stairs) {
+    const Vec3 along = glm::normalize((stair.summit - stair.bottom) * Vec3(1.0f, 0.0f, 1.0f));
+    const float run = glm::dot(stair.summit - stair.bottom, along);
+    for (const bool running : {false, true}) {
+      RunBtn::isRun = running;
+      const float speed = running ? 4.5f : 3.0f;
+      for (const bool up : {true, false}) {
+        const Vec3 start = up ? stair.bottom - along * 0.6f : stair.summit + along * 0.6f;
+        body->transform().position(start + Vec3(0.0f, 1.0f, 0.0f));
+        rigid->velocity(Vec3(0.0f));
+        face(up ? along : -along);
+        Frames(10);
+        // Where he is along the flight, 0 at its foot.
+        const auto travelled = [&] { return glm::dot(Position() - stair.bottom, along); };
+        const float from = up ? 1.0f : run - 1.0f, to = up ? run - 1.0f : 1.0f, off = up ? run + 0.5f : -0.5f;
+        int timed = 0;
+        float airborne = 0.0f;
+        Input::KeyDown(engine::Key::W);
+        for (int frame = 0; frame < 8 * 60; ++frame) {
+          Frames(1);
+          const auto ground = engine::Physics::Raycast(Position(), {0.0f, -1.0f, 0.0f}, 3.0f, 1u);
+          if (ground) airborne = std::max(airborne, ground->distance - 1.0f);
+          const float s = travelled();
+          if (up ? s >= from && s < to : s <= from && s > to) ++timed;
+          if (up ? s >= off : s <= off) break;
+        }
+        Input::KeyUp(engine::Key::W);
+        const float measured = std::abs(to - from) / (static_cast<float>(timed) / 60.0f);
+        const std::string way = stair.name + (up ? " up" : " down") + (running ? ", running" : "");
+        EXPECT_NEAR(measured, speed, speed * 0.1f) << way;
+        if (!running) {
+          EXPECT_LT(airborne, 0.1f) << way;
+        }
+        Frames(20);
+        const float floor = up ? stair.summit.y : stair.bottom.y;
+        EXPECT_NEAR(Position().y - 1.0f, floor, 0.05f)
+            << stair.name << (up ? ": on the floor above" : ": on the floor below");
+      }
+    }
+  }
+  RunBtn::isRun = false;
 }
 
 }  // namespace
