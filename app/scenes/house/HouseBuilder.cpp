@@ -190,13 +190,12 @@ void LightRooms(const std::vector<SceneObject*>& rooms, const HouseLayout& layou
 // What is drawn through the doorways: a room beyond an open doorway only where its opening shows.
 void AddPortalCulling(SceneObject& root, const HouseLayout& layout, const std::vector<engine::Ref<Door>>& doors) {
   auto& portals = root.AddComponent<engine::PortalCulling>();
-  for (const PlanRoom& room : layout.plan.rooms)
-    portals.zones.push_back(
-        engine::Bounds::FromMinMax({room.min.x, 0.0f, room.min.y}, {room.max.x, layout.plan.height, room.max.y}));
+  for (std::size_t room = 0; room < layout.plan.rooms.size(); ++room)
+    portals.zones.push_back(HouseLight::RoomSpace(layout, static_cast<int>(room)));
   for (const HouseLayout::Portal& portal : layout.portals) {
     std::vector<engine::Ref<Door>> leaves;
     for (const int leaf : portal.leaves) leaves.push_back(doors.at(static_cast<std::size_t>(leaf)));
-    const HouseLayout::Box& hole = portal.opening;
+    const HouseLayout::Box hole = HouseLight::Opening(layout, portal);
     engine::PortalCulling::Portal& way = portals.portals.emplace_back(
         engine::PortalCulling::Portal{portal.a, portal.b, engine::Bounds{hole.centre, hole.size * 0.5f}, nullptr});
     if (!leaves.empty())

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/scenes/house/HouseLayout.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/LightBake.h"
 #include "engine/render/Mesh.h"
 
@@ -22,6 +23,11 @@ class HouseLight {
   static engine::Vec3 LightPosition(const HouseLayout::Lamp& lamp);
   // How bright a lamp is baked: its kind's strength times its own.
   static float Intensity(const HouseLayout::Lamp& lamp);
+  // The space a room holds, in house space: its floor plan, from just under its floor to its ceiling.
+  static engine::Bounds RoomSpace(const HouseLayout& layout, int room);
+  // What joins a portal's two rooms, in house space: its doorway's hole, or for a stair the well
+  // in the floor above the flight.
+  static HouseLayout::Box Opening(const HouseLayout& layout, const HouseLayout::Portal& portal);
 
  private:
   const HouseLayout& layout_;
