@@ -20,7 +20,8 @@ using engine::Vec3;
 // in the middle of their shared wall (x = 4, z 1.55..2.45, 2.1 high).
 HouseLayout TwoRooms() {
   return HouseLayout::Of(app::scenes::HousePlan::Read(R"({
-    "storey": {"height": 2.8, "wall": 0.14, "doorHeight": 2.1},
+    "structure": {"wall": 0.14, "floor": 0.3, "doorHeight": 2.1},
+    "storeys": [{"name": "ground floor", "height": 2.8}],
     "navigation": {"cellSize": 0.1, "agentRadius": 0.3, "agentHeight": 1.7, "agentClimb": 0.3},
     "looks": {
       "story": {"ambient": [0.1, 0.1, 0.1], "lamp": [1, 0.8, 0.5], "fog": [0, 0, 0], "fogStart": 2, "fogEnd": 10},
