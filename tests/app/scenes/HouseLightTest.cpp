@@ -69,6 +69,54 @@ TEST(HouseLightTest, ALampLightsTheNextRoomOnlyThroughTheDoorway) {
   }
 }
 
+// A landing over a hall, a stair between them up the hall's east wall: the well over the stair
+// (x 6.83..7.93, z 1.2..6) is the only way between the floors. The landing's lamp hangs beside it.
+HouseLayout HallAndLanding() {
+  return HouseLayout::Of(app::scenes::HousePlan::Read(R"({
+    "structure": {"wall": 0.14, "floor": 0.3, "doorHeight": 2.1},
+    "storeys": [{"name": "ground floor", "height": 2.8}, {"name": "first floor", "height": 2.6}],
+    "navigation": {"cellSize": 0.1, "agentRadius": 0.3, "agentHeight": 1.7, "agentClimb": 0.3},
+    "looks": {
+      "story": {"ambient": [0.1, 0.1, 0.1], "lamp": [1, 0.8, 0.5], "fog": [0, 0, 0], "fogStart": 2, "fogEnd": 10},
+      "free": {"ambient": [0.1, 0.1, 0.1], "lamp": [0.6, 0.8, 1], "fog": [0, 0, 0], "fogStart": 2, "fogEnd": 10}
+    },
+    "skins": [],
+    "rooms": [
+      {"name": "Hall", "area": [0, 0, 8, 8], "floor": "Floorboards", "walls": "Wallpaper", "ceiling": "Plaster",
+       "books": [{"at": [1, 1]}, {"at": [1, 7]}, {"at": [4, 7]}], "items": [{"at": [2, 2]}]},
+      {"name": "Landing", "storey": 1, "area": [0, 0, 8, 8], "floor": "Floorboards", "walls": "Wallpaper",
+       "ceiling": "Plaster", "lamps": [{"kind": "pendant", "at": [6.2, 4]}],
+       "books": [{"at": [1, 1]}, {"at": [4, 7]}, {"at": [1, 7]}, {"at": [4, 1]}], "items": [{"at": [2, 2]}, {"at": [2, 6]}]}
+    ],
+    "doorways": [],
+    "stairs": [{"name": "stair", "foot": {"room": "Hall", "at": [7.38, 1.2]}, "top": {"room": "Landing", "at": [7.38, 6]},
+                "width": 1.1, "direction": 0}],
+    "spawnPoints": [{"room": "Hall", "at": [3, 1]}, {"room": "Landing", "at": [3, 1]}, {"room": "Hall", "at": [1, 4]}]
+  })",
+                                                      "hall-and-landing.json"));
+}
+
+// The lamp upstairs lights the hall below only through the stair's well.
+TEST(HouseLightTest, ALampUpstairsLightsTheHallOnlyThroughTheWell) {
+  const HouseLayout layout = HallAndLanding();
+  const HouseLight light(layout);
+  const struct {
+    const char* where;
+    Vec3 point;  // on the hall's floor, facing up
+    bool lit;
+  } cases[] = {
+      {"under the well", {7.9f, 0, 4}, true},
+      {"under the landing's floor", {5, 0, 4}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    engine::Mesh floor;
+    floor.vertices.push_back({c.point, {0, 1, 0}});
+    light.BakeRoom(0, floor, engine::Mat4(1.0f));
+    EXPECT_EQ(floor.vertices[0].color.r > 0.0f, c.lit) << floor.vertices[0].color.r;
+  }
+}
+
 class RoomLightTest : public testsupport::EngineFixture {};
 
 // A room's baked light burns in the look's colour, as bright as its lamps burn now against how
