@@ -2,8 +2,8 @@
 // --frame-times FILE: a line per frame, tab-separated under a header: the frame, how long it took
 // in real time, what it handed the GL (programs compiled, textures and meshes uploaded, the
 // kilobytes uploaded, draws), whether a scene was built at its end, and the log lines it wrote.
-// scripts/hitches reads it to find the frames a player would feel. Added first, so a frame runs
-// from one input step to the next.
+// scripts/hitches reads it to find the frames a player would feel. It stands first in the frame,
+// so a frame runs from one input step to the next.
 
 #include <chrono>
 #include <filesystem>
@@ -24,6 +24,7 @@ class FrameTimes final : public engine::Server {
 
   // False when the file could not be opened for writing.
   bool writing() const { return static_cast<bool>(out_); }
+  engine::Stage stage() const override { return engine::Stage::Drivers; }
 
   void ReadInput() override;
   void SceneBuilt(const std::shared_ptr<const engine::LevelData>& level) override;

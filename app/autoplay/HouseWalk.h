@@ -12,8 +12,8 @@
 
 #include "app/autoplay/Choices.h"
 #include "app/autoplay/LookDrag.h"
+#include "engine/core/Input.h"
 #include "engine/core/Math.h"
-#include "engine/platform/Input.h"
 
 namespace app::autoplay {
 

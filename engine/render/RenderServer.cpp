@@ -95,7 +95,7 @@ void RenderServer::PaceFrames() {
   frameFence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
-void RenderServer::ResetSceneSettings() { RenderSettings::Reset(); }
+void RenderServer::ResetSceneSettings() { RenderSettings::current = {}; }
 
 void RenderServer::Shutdown() {
   if (!options_.screenshot.empty()) screenshotWritten_ = lastFrame_.SavePng(options_.screenshot);
@@ -127,8 +127,8 @@ ShaderNeeds RenderServer::NeedsOf(const DrawItem& item) const {
   needs.baked = needs.lit && item.mesh->bakedLight;
   needs.lights = needs.lit && !needs.baked ? ShaderNeeds::LightSlots(item.lights.count) : 0;
   needs.specular = item.material->smoothness >= kMatte;
-  needs.fog = RenderSettings::fog;
-  needs.vignette = RenderSettings::vignette > 0.0f;
+  needs.fog = RenderSettings::current.fog;
+  needs.vignette = RenderSettings::current.vignette > 0.0f;
   needs.skinned = !item.bones.empty();
   needs.coverage = item.texture && item.texture->format() == PixelFormat::Coverage;
   return needs;
@@ -146,14 +146,14 @@ Shader& RenderServer::Variant(ShaderNeeds needs, const SceneLights::Pick& lights
   if (slot.stamp != frame_.stamp) {
     slot.stamp = frame_.stamp;
     slot.lights.reset();
-    const Vec3 ambient = RenderSettings::ambientLight, fogColor = RenderSettings::fogColor;
+    const Vec3 ambient = RenderSettings::current.ambientLight, fogColor = RenderSettings::current.fogColor;
     shader.Set("uViewProjection", frame_.viewProjection);
     shader.Set("uEye", frame_.eye);
     shader.Set("uAmbient", ambient * ambient);
-    shader.Set("uFog", Vec3(RenderSettings::fogStartDistance, RenderSettings::fogEndDistance, 0.0f));
+    shader.Set("uFog", Vec3(RenderSettings::current.fogStartDistance, RenderSettings::current.fogEndDistance, 0.0f));
     shader.Set("uFogColor", fogColor * fogColor);
     shader.Set("uVignette",
-               Vec3(RenderSettings::vignette, static_cast<float>(frame_.width), static_cast<float>(frame_.height)));
+               Vec3(RenderSettings::current.vignette, static_cast<float>(frame_.width), static_cast<float>(frame_.height)));
     shader.Set("uTexture", 0);
   }
   // Neighbours in the draw order mostly share their lights: send them only when they change.

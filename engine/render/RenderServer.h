@@ -40,6 +40,7 @@ class RenderServer final : public Server {
  public:
   RenderServer(Window& window, RenderOptions options = {});
   ~RenderServer() override;
+  Stage stage() const override { return Stage::Render; }
 
   void AddOverlay(Overlay& overlay) { overlays_.push_back(&overlay); }
   void RemoveOverlay(Overlay& overlay) { std::erase(overlays_, &overlay); }

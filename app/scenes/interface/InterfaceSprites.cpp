@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/ScreenColors.h"
 #include "engine/core/Math.h"
+#include "framework/ui/ScreenColors.h"
 
 namespace app::scenes {
 namespace {
@@ -18,10 +18,9 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 using engine::Vec4;
+using namespace Pelk::ScreenColors;
 
 constexpr int kIconSize = 128;
-const Vec4 kWhite{1.0f};
-const Vec4 kShade{0.05f, 0.04f, 0.04f, 0.6f};  // the dark face of a round button, under its mark
 
 // Shapes as signed distances in a square from -1 to 1, y up: negative inside.
 using MarkShape = std::function<float(Vec2)>;

@@ -144,7 +144,7 @@ TEST_F(PortalCullingTest, WhatIsSeenThroughADoorwayIsCutToIt) {
 // Two lit white boxes side by side, each with a lamp of its own colour beside it that does not
 // reach the other, and more green lamps crowding round the camera than a draw can take.
 TEST_F(CullingTest, EachThingGetsTheLightsThatReachItNotThoseNearestTheCamera) {
-  engine::RenderSettings::ambientLight = Vec3(0.0f);
+  engine::RenderSettings::current.ambientLight = Vec3(0.0f);
   Box({-1.5f, 0, 8}, {1.6f, 2, 0.2f});
   Box({1.5f, 0, 8}, {1.6f, 2, 0.2f});
   const auto lamp = [](Vec3 at, Vec3 color, float range) {

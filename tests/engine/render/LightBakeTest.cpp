@@ -58,7 +58,7 @@ TEST_F(LightBakeRenderTest, ABakedMeshShowsItsLightTintedAndTakesNoOtherLight) {
   auto& green = engine::CreateObject("Green").AddComponent<engine::Light>();
   green.color = {0, 1, 0};
   green.range = 20.0f;
-  engine::RenderSettings::ambientLight = Vec3(0.0f, 0.0f, 0.2f);
+  engine::RenderSettings::current.ambientLight = Vec3(0.0f, 0.0f, 0.2f);
   Frames(1);
   // Lit colours are worked squared and shown rooted: sqrt(0.25) red, sqrt(0.2²) blue.
   const Vec4 lit = Pixel(160, 90);

@@ -70,17 +70,17 @@ TEST_F(RenderTest, LitSurfacesTakeTheLightsColourAndFogSwallowsTheFar) {
   auto& lamp = engine::CreateObject("Lamp").AddComponent<engine::Light>();
   lamp.color = Vec3(0.0f, 1.0f, 0.0f);
   lamp.range = 20.0f;
-  engine::RenderSettings::ambientLight = Vec3(0.0f);
+  engine::RenderSettings::current.ambientLight = Vec3(0.0f);
   Frames(1);
   const Vec4 lit = Pixel(100, 90);
   EXPECT_GT(lit.g, 0.3f);
   EXPECT_LT(lit.r, 0.05f);
 
   // Fog from 3 to 4.5 units: the boxes at 4 are half fogged; pushed to 10 they vanish into it.
-  engine::RenderSettings::fog = true;
-  engine::RenderSettings::fogColor = Vec3(1.0f, 0.0f, 0.0f);
-  engine::RenderSettings::fogStartDistance = 3.0f;
-  engine::RenderSettings::fogEndDistance = 4.5f;
+  engine::RenderSettings::current.fog = true;
+  engine::RenderSettings::current.fogColor = Vec3(1.0f, 0.0f, 0.0f);
+  engine::RenderSettings::current.fogStartDistance = 3.0f;
+  engine::RenderSettings::current.fogEndDistance = 4.5f;
   far.transform().localPosition({1.5f, 0, 10});
   Frames(1);
   EXPECT_GT(Pixel(100, 90).r, 0.3f);
