@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/FrameTimes.h"
 #include "app/QuitSignals.h"
 #include "app/autoplay/Autoplayer.h"
 #include "app/scenes/GameScene.h"
@@ -58,6 +59,7 @@ std::unique_ptr<engine::Engine> MakeGame(const CommandLine& options, std::option
     engineOptions.clock = std::make_unique<engine::ManualClock>(1.0 / 60.0);
   GameSettings::runDifficulty = options.difficulty;
   auto game = std::make_unique<engine::Engine>(std::move(engineOptions));
+  if (!options.frameTimes.empty()) game->AddServer<FrameTimes>(options.frameTimes);
 
   engine::WindowOptions window;
   window.width = options.windowWidth;
@@ -70,10 +72,11 @@ std::unique_ptr<engine::Engine> MakeGame(const CommandLine& options, std::option
   const std::int32_t seed = options.seed.value_or(scenes::kSeed);
   if (options.autoplay) game->AddServer<autoplay::Autoplayer>(*options.autoplay, seed);
   auto& platform = game->AddServer<engine::PlatformServer>(window);
-  engine::RenderServer* render =
-      drawing == Drawing::On
-          ? &game->AddServer<engine::RenderServer>(platform.window(), engine::RenderOptions{options.screenshot})
-          : nullptr;
+  engine::RenderServer* render = drawing == Drawing::On
+                                     ? &game->AddServer<engine::RenderServer>(
+                                           platform.window(), engine::RenderOptions{.screenshot = options.screenshot,
+                                                                                    .renderScale = options.renderScale})
+                                     : nullptr;
   game->AddServer<engine::UIServer>(render);
   AddServices(*game, options);
   game->AddServer<engine::PhysicsServer>();
