@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/FrameTimes.h"
 #include "app/QuitSignals.h"
 #include "app/autoplay/Autoplayer.h"
 #include "app/scenes/GameScene.h"
@@ -64,6 +65,7 @@ std::unique_ptr<engine::Engine> MakeGame(const CommandLine& options, std::option
     engineOptions.clock = std::make_unique<engine::ManualClock>(1.0 / 60.0);
   GameSettings::runDifficulty = options.difficulty;
   auto game = std::make_unique<engine::Engine>(std::move(engineOptions));
+  if (!options.frameTimes.empty()) game->AddServer<FrameTimes>(options.frameTimes);
 
   engine::WindowOptions window;
   window.width = options.windowWidth;
@@ -78,10 +80,11 @@ std::unique_ptr<engine::Engine> MakeGame(const CommandLine& options, std::option
   auto& platform = game->AddServer<engine::PlatformServer>(window);
   // The game is made for a phone on its side.
   game->AddServer<engine::OrientationLock>();
-  engine::RenderServer* render =
-      drawing == Drawing::On
-          ? &game->AddServer<engine::RenderServer>(platform.window(), engine::RenderOptions{options.screenshot})
-          : nullptr;
+  engine::RenderServer* render = drawing == Drawing::On
+                                     ? &game->AddServer<engine::RenderServer>(
+                                           platform.window(), engine::RenderOptions{.screenshot = options.screenshot,
+                                                                                    .renderScale = options.renderScale})
+                                     : nullptr;
   game->AddServer<engine::UIServer>(render);
   AddServices(*game, options);
   game->AddServer<engine::PhysicsServer>();

@@ -1,5 +1,6 @@
 #include "engine/ui/UIServer.h"
 
+#include "engine/core/Objects.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderServer.h"
 #include "engine/ui/Canvas.h"
@@ -23,6 +24,11 @@ void UIServer::ReadInput() {
   if (EventSystem* events = EventSystem::current()) events->Process();
 }
 
+void UIServer::SceneBuilt(const std::shared_ptr<const LevelData>&) {
+  if (!render_) return;
+  for (Graphic* graphic : FindObjectsOfType<Graphic>(true))
+    graphic->Preload(Canvas::ScreenLayoutOf(graphic->sceneObject()).scale.y);
+}
 void UIServer::Animate() { Fade::Advance(Time::delta()); }
 
 void UIServer::Paint(Painter& painter) {

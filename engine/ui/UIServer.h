@@ -18,6 +18,9 @@ class UIServer final : public Server, public Overlay {
   Stage stage() const override { return Stage::Interface; }
 
   void ReadInput() override;
+  // The interface's pictures and the glyphs of its texts go to the GL at the switch, with the
+  // scene's own, while the loader still shows.
+  void SceneBuilt(const std::shared_ptr<const LevelData>& level) override;
   void Animate() override;
   void Paint(Painter& painter) override;
 
