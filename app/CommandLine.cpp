@@ -41,7 +41,7 @@ bool ParseSeed(const std::string& text, std::optional<std::int32_t>& out) {
   return true;
 }
 
-bool ParseScale(const std::string& text, float& out) {
+bool ParseScale(const std::string& text, std::optional<float>& out) {
   float scale = 0.0f;
   const char* end = text.data() + text.size();
   const auto [at, error] = std::from_chars(text.data(), end, scale);

@@ -64,6 +64,7 @@ std::unique_ptr<engine::Engine> MakeGame(const CommandLine& options, std::option
   if (options.headless || options.steadyFrames)
     engineOptions.clock = std::make_unique<engine::ManualClock>(1.0 / 60.0);
   GameSettings::runDifficulty = options.difficulty;
+  GameSettings::runRenderScale = options.renderScale;
   auto game = std::make_unique<engine::Engine>(std::move(engineOptions));
   if (!options.frameTimes.empty()) game->AddServer<FrameTimes>(options.frameTimes);
 
@@ -83,7 +84,7 @@ std::unique_ptr<engine::Engine> MakeGame(const CommandLine& options, std::option
   engine::RenderServer* render = drawing == Drawing::On
                                      ? &game->AddServer<engine::RenderServer>(
                                            platform.window(), engine::RenderOptions{.screenshot = options.screenshot,
-                                                                                    .renderScale = options.renderScale})
+                                                                                    .renderScale = options.renderScale.value_or(1.0f)})
                                      : nullptr;
   game->AddServer<engine::UIServer>(render);
   AddServices(*game, options);

@@ -45,6 +45,7 @@ std::vector<std::string> GameSettings::Data::Bound() {
   BringWithin("lookSensitivity", lookSensitivity, kLookSensitivity, changes);
   BringWithin("soundVolume", soundVolume, kVolume, changes);
   BringWithin("musicVolume", musicVolume, kVolume, changes);
+  BringWithin("renderScale", renderScale, kRenderScale, changes);
   return changes;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The player's own settings, kept in "(GameSettings+Data).ea" across runs: the difficulty, which
-// sets Grandma's pace, the look speed and its direction, the volumes of the effects and the music
-// and the captions. The record is read field by field by name, so a field added later reads its
-// default from a file saved before it, and one the game does not know is passed over. Whoever
-// changes a setting calls Changed(), and what applies the settings hears onChanged.
+// sets Grandma's pace, the look speed and its direction, the volumes of the effects and the music,
+// the captions and the render scale of the 3D view. The record is read field by field by name, so
+// a field added later reads its default from a file saved before it, and one the game does not
+// know is passed over. Whoever changes a setting calls Changed(), and what applies the settings
+// hears onChanged.
 
 #include <cstdint>
 #include <optional>
@@ -31,6 +32,7 @@ class GameSettings {
   };
   static constexpr Range kLookSensitivity{0.05, 0.5, 0.05, 0.15};  // degrees a pixel
   static constexpr Range kVolume{0.0, 1.0, 0.1, 1.0};
+  static constexpr Range kRenderScale{0.5, 1.0, 0.1, 1.0};  // the 3D view's size against the screen's
 
   class Data : public Pelk::Serializable<Data> {
    public:
@@ -42,16 +44,19 @@ class GameSettings {
     float soundVolume = static_cast<float>(kVolume.first);
     float musicVolume = static_cast<float>(kVolume.first);
     bool captions = true;
+    float renderScale = static_cast<float>(kRenderScale.first);
 
     // A slider's value the game never writes (out of its bounds, or not a number) is brought
     // within them, one text each; the rest of the record is kept.
     std::vector<std::string> Bound();
 
-    PELK_RECORD_FIELDS(Data, difficulty, lookSensitivity, invertLook, soundVolume, musicVolume, captions)
+    PELK_RECORD_FIELDS(Data, difficulty, lookSensitivity, invertLook, soundVolume, musicVolume, captions, renderScale)
   };
 
   // This run's difficulty (--difficulty), in place of the saved one until the player picks one.
   static inline std::optional<Difficulty> runDifficulty;
+  // This run's render scale (--render-scale), in place of the saved one until the player slides it.
+  static inline std::optional<float> runRenderScale;
 
   // Raised by Changed(), after any setting has changed.
   static inline engine::Event<> onChanged;
@@ -59,6 +64,8 @@ class GameSettings {
 
   // The difficulty the game plays at now.
   static Difficulty difficulty();
+  // The render scale the game draws at now.
+  static float renderScale() { return runRenderScale.value_or(Data::instance().renderScale); }
   // The difficulty switches: moves to the next difficulty (after Hard comes Easy) and keeps it.
   static Difficulty NextDifficulty();
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Objects.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/render/RenderServer.h"
 #include "game/gameplay/Grandma.h"
 #include "game/gameplay/InputManager.h"
 #include "game/gameplay/Player.h"
@@ -25,6 +26,7 @@ class SettingsGameTest : public testsupport::RealGame {
   }
 
   static const InputManager& Look() { return *Player::instance->GetComponent<InputManager>(); }
+  static float Scale() { return engine::Engine::current().GetServer<engine::RenderServer>()->renderScale(); }
   static float Pace() { return engine::FindObjectOfType<Grandma>()->GetComponent<engine::NavAgent>()->speed; }
 };
 
@@ -40,6 +42,9 @@ TEST_F(SettingsGameTest, ChangesApplyToTheWaitingGameAtOnceToTheNextGameAndToThe
   Press("lookSensitivityUp");
   Press("invertLook");
   Press("difficulty");  // Normal to Hard
+  Press("renderScaleDown");
+  Press("renderScaleDown");
+  EXPECT_FLOAT_EQ(Scale(), 0.8f);
   EXPECT_FLOAT_EQ(Look().sensitivityX, 0.25f);
   EXPECT_FLOAT_EQ(Look().sensitivityY, -0.25f) << "dragging up looks down";
   EXPECT_GT(Pace(), normal);
@@ -51,6 +56,7 @@ TEST_F(SettingsGameTest, ChangesApplyToTheWaitingGameAtOnceToTheNextGameAndToThe
     EXPECT_FLOAT_EQ(Look().sensitivityX, 0.25f);
     EXPECT_FLOAT_EQ(Look().sensitivityY, -0.25f);
     EXPECT_FLOAT_EQ(Pace(), hard);
+    EXPECT_FLOAT_EQ(Scale(), 0.8f);
   };
   Press("homeBtn");
   Press("playBtn");

@@ -14,6 +14,7 @@ void SettingSlider::OnCreate() {
   slider.onValueChanged.Subscribe([this](float step) {
     if (reading_) return;
     GameSettings::Data::instance().*field = range.AtStep(static_cast<int>(step));
+    if (runValue) runValue->reset();
     Show();
     GameSettings::Changed();
   });
@@ -23,7 +24,7 @@ void SettingSlider::OnCreate() {
 
 void SettingSlider::OnEnable() {
   reading_ = true;
-  GetComponent<engine::Slider>()->value(static_cast<float>(range.StepOf(GameSettings::Data::instance().*field)));
+  GetComponent<engine::Slider>()->value(static_cast<float>(range.StepOf(Value())));
   reading_ = false;
   Show();
 }
@@ -33,8 +34,12 @@ void SettingSlider::Step(int by) {
   slider.value(std::round(slider.value()) + static_cast<float>(by));
 }
 
+float SettingSlider::Value() const {
+  return runValue && runValue->has_value() ? **runValue : GameSettings::Data::instance().*field;
+}
+
 void SettingSlider::Show() {
-  if (label && format) label->text = format(GameSettings::Data::instance().*field);
+  if (label && format) label->text = format(Value());
 }
 
 }  // namespace app::scenes

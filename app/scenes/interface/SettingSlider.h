@@ -5,6 +5,7 @@
 // label shows the value. It sits on the slider.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -19,6 +20,7 @@ class SettingSlider : public engine::Component {
  public:
   GameSettings::Range range{0.0, 1.0, 0.1, 1.0};
   float GameSettings::Data::*field = nullptr;
+  std::optional<float>* runValue = nullptr;  // this run's, shown in place of the saved until the slider moves
   std::function<std::string(float)> format;  // the value as the label shows it
   engine::Ref<engine::Text> label;
   engine::Ref<engine::Button> down, up;
@@ -30,6 +32,7 @@ class SettingSlider : public engine::Component {
  private:
   void Step(int by);
   void Show();
+  float Value() const;
 
   bool reading_ = false;  // taking the saved value, which is no change
 };

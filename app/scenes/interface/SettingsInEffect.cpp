@@ -6,7 +6,9 @@
 #include "app/scenes/game/PlayerRig.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/core/Assets.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Objects.h"
+#include "engine/render/RenderServer.h"
 #include "game/gameplay/GameSettings.h"
 #include "game/gameplay/Grandma.h"
 #include "game/gameplay/InputManager.h"
@@ -30,6 +32,9 @@ void SettingsInEffect::Apply() {
   const GameSettings::Data& settings = GameSettings::Data::instance();
   ApplyLevel("Effects", settings.soundVolume);
   ApplyLevel("Music", settings.musicVolume);
+  if (engine::Engine::exists())
+    if (auto* render = engine::Engine::current().GetServer<engine::RenderServer>())
+      render->renderScale(GameSettings::renderScale());
 }
 
 void SettingsInEffect::OnEnable() {

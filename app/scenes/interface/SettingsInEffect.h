@@ -1,7 +1,7 @@
 #pragma once
 // Puts the player's settings (GameSettings) into effect on what plays now, when it is enabled and
 // whenever one changes: the player's look, Grandma's pace, the volumes of the effects and the
-// music. The rigs apply them to what a scene builds. It lives on the persisting interface.
+// music, the render scale of the 3D view. The rigs apply them to what a scene builds. It lives on the persisting interface.
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"

@@ -67,6 +67,7 @@ struct SliderRow {
   GameSettings::Range range;
   float GameSettings::Data::*field;
   std::string (*format)(float);
+  std::optional<float>* runValue = nullptr;
 };
 
 // [-] [title value / track] [+], the width of a column.
@@ -105,6 +106,7 @@ void BuildSlider(SceneObject& screen, const SliderRow& row, float y, MenuFocus& 
   setting.range = row.range;
   setting.field = row.field;
   setting.format = row.format;
+  setting.runValue = row.runValue;
   setting.label = value;
   setting.down = down;
   setting.up = up;
@@ -220,6 +222,7 @@ void BuildSettings(SceneObject& canvas, UIManager& menus) {
       {"lookSensitivity", "Look speed", GameSettings::kLookSensitivity, &Data::lookSensitivity, Degrees},
       {"soundVolume", "Effects", GameSettings::kVolume, &Data::soundVolume, Percent},
       {"musicVolume", "Music", GameSettings::kVolume, &Data::musicVolume, Percent},
+      {"renderScale", "3D detail", GameSettings::kRenderScale, &Data::renderScale, Percent, &GameSettings::runRenderScale},
   };
   for (int i = 0; i < static_cast<int>(std::size(sliders)); ++i) BuildSlider(screen, sliders[i], kRows[i], focus, i);
 

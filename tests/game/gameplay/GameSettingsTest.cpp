@@ -19,7 +19,8 @@ class GameSettingsRecord : public testsupport::GameRecordStoreFixture {
   // The record as saved with the first values but the difficulty.
   static std::string Saved(const char* difficulty) {
     return std::string(R"({"difficulty":")") + difficulty +
-           R"(","lookSensitivity":0.15,"invertLook":false,"soundVolume":1.0,"musicVolume":1.0,"captions":true})";
+           R"(","lookSensitivity":0.15,"invertLook":false,"soundVolume":1.0,"musicVolume":1.0,"captions":true,)"
+           R"("renderScale":1.0})";
   }
 };
 
@@ -80,10 +81,11 @@ TEST_F(GameSettingsRecord, EverySettingIsSavedByItsNameAndReadBack) {
   settings.soundVolume = 0.4f;
   settings.musicVolume = 0.0f;
   settings.captions = false;
+  settings.renderScale = 0.7f;
   GameSettings::Data::Save();
   EXPECT_EQ(SavedJson(kFile),
             R"({"difficulty":"normal","lookSensitivity":0.35,"invertLook":true,"soundVolume":0.4,"musicVolume":0.0,)"
-            R"("captions":false})");
+            R"("captions":false,"renderScale":0.7})");
   testsupport::ForgetGameRecords();
   const GameSettings::Data& read = GameSettings::Data::instance();
   EXPECT_FLOAT_EQ(read.lookSensitivity, 0.35f);
@@ -91,6 +93,7 @@ TEST_F(GameSettingsRecord, EverySettingIsSavedByItsNameAndReadBack) {
   EXPECT_FLOAT_EQ(read.soundVolume, 0.4f);
   EXPECT_FLOAT_EQ(read.musicVolume, 0.0f);
   EXPECT_FALSE(read.captions);
+  EXPECT_FLOAT_EQ(read.renderScale, 0.7f);
 }
 
 // A slider's value the game never writes (a file edited by hand) is brought within its range, on
@@ -98,14 +101,15 @@ TEST_F(GameSettingsRecord, EverySettingIsSavedByItsNameAndReadBack) {
 TEST_F(GameSettingsRecord, ASliderValueOutsideItsRangeIsBroughtWithinItWithOneWarning) {
   struct Case {
     const char* json;
-    float look, sound, music;
+    float look, sound, music, scale;
     bool warned;
   };
   const Case cases[] = {
-      {R"({"lookSensitivity":0.3,"soundVolume":0.5})", 0.3f, 0.5f, 1.0f, false},
-      {R"({"lookSensitivity":9,"soundVolume":-1,"musicVolume":1.5})", 0.5f, 0.0f, 1.0f, true},
-      {R"({"lookSensitivity":0.01,"invertLook":true})", 0.05f, 1.0f, 1.0f, true},
-      {R"({"lookSensitivity":null})", 0.15f, 1.0f, 1.0f, true},
+      {R"({"lookSensitivity":0.3,"soundVolume":0.5,"renderScale":0.8})", 0.3f, 0.5f, 1.0f, 0.8f, false},
+      {R"({"lookSensitivity":9,"soundVolume":-1,"musicVolume":1.5})", 0.5f, 0.0f, 1.0f, 1.0f, true},
+      {R"({"lookSensitivity":0.01,"invertLook":true})", 0.05f, 1.0f, 1.0f, 1.0f, true},
+      {R"({"lookSensitivity":null})", 0.15f, 1.0f, 1.0f, 1.0f, true},
+      {R"({"renderScale":0.2})", 0.15f, 1.0f, 1.0f, 0.5f, true},
   };
   for (const Case& c : cases) {
     testsupport::ForgetGameRecords();
@@ -115,6 +119,7 @@ TEST_F(GameSettingsRecord, ASliderValueOutsideItsRangeIsBroughtWithinItWithOneWa
     EXPECT_FLOAT_EQ(read.lookSensitivity, c.look) << c.json;
     EXPECT_FLOAT_EQ(read.soundVolume, c.sound) << c.json;
     EXPECT_FLOAT_EQ(read.musicVolume, c.music) << c.json;
+    EXPECT_FLOAT_EQ(read.renderScale, c.scale) << c.json;
     EXPECT_EQ(log_.Count("GameSettings+Data: "), c.warned ? 1u : 0u) << c.json;
     EXPECT_FALSE(std::filesystem::exists(RecordPath(std::string(kFile) + ".damaged"))) << c.json;
   }

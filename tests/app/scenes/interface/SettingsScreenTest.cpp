@@ -21,7 +21,10 @@ using Data = GameSettings::Data;
 class SettingsScreenTest : public testsupport::InterfaceFixture {
  protected:
   SettingsScreenTest() { Press("settingsBtn"); }
-  ~SettingsScreenTest() override { Controls::current = Controls::Defaults(); }
+  ~SettingsScreenTest() override {
+    Controls::current = Controls::Defaults();
+    GameSettings::runRenderScale.reset();
+  }
 
   static std::string TextIn(const char* object, const char* child) {
     engine::SceneObject* found = engine::FindByName(object);
@@ -56,6 +59,7 @@ TEST_F(SettingsScreenTest, EachSliderStepsWithItsButtonsAndATouchWithinItsRangeA
       {"lookSensitivity", &Data::lookSensitivity, 0.15f, 0.2f, 0.05f, 0.5f, "0.20\u00b0", "0.05\u00b0"},
       {"soundVolume", &Data::soundVolume, 1.0f, 1.0f, 0.0f, 1.0f, "100%", "0%"},
       {"musicVolume", &Data::musicVolume, 1.0f, 1.0f, 0.0f, 1.0f, "100%", "0%"},
+      {"renderScale", &Data::renderScale, 1.0f, 1.0f, 0.5f, 1.0f, "100%", "50%"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -75,6 +79,20 @@ TEST_F(SettingsScreenTest, EachSliderStepsWithItsButtonsAndATouchWithinItsRangeA
     Touch(c.name, 1.0f);
     EXPECT_FLOAT_EQ(Data::instance().*c.field, c.high);
   }
+}
+
+// --render-scale stands in for the saved one, unsaved, until the player slides it.
+TEST_F(SettingsScreenTest, TheRunsRenderScaleShowsUntilTheSliderMovesThenThePlayersIsSaved) {
+  Press("settingsBack");
+  GameSettings::runRenderScale = 0.6f;
+  Press("settingsBtn");
+  EXPECT_EQ(TextIn("renderScale", "Value"), "60%");
+  EXPECT_FLOAT_EQ(GameSettings::renderScale(), 0.6f);
+  EXPECT_FLOAT_EQ(Data::instance().renderScale, 1.0f) << "the saved one stays";
+  Press("renderScaleUp");
+  EXPECT_FALSE(GameSettings::runRenderScale.has_value());
+  EXPECT_FLOAT_EQ(Data::instance().renderScale, 0.7f);
+  EXPECT_FLOAT_EQ(GameSettings::renderScale(), 0.7f);
 }
 
 TEST_F(SettingsScreenTest, EachSwitchFlipsAndShowsWhereItStandsAndTheDifficultyGoesRound) {
@@ -123,8 +141,8 @@ TEST_F(SettingsScreenTest, TheArrowsMoveTheFocusEnterPressesAndLeftAndRightStepA
   Key(engine::Key::Down);
   Key(engine::Key::Left);
   EXPECT_FLOAT_EQ(Data::instance().soundVolume, 0.9f);
-  for (const engine::Key key : {engine::Key::Down, engine::Key::Down, engine::Key::Right, engine::Key::Up,
-                                engine::Key::Up, engine::Key::Up, engine::Key::Up, engine::Key::Return})
+  for (const engine::Key key : {engine::Key::Down, engine::Key::Down, engine::Key::Down, engine::Key::Right,
+                                engine::Key::Up, engine::Key::Up, engine::Key::Up, engine::Key::Up, engine::Key::Return})
     Key(key);
   EXPECT_TRUE(Data::instance().invertLook);
   // The controller the same way: down to captions, south presses it.
