@@ -43,7 +43,7 @@ bool ParseSeed(const std::string& text, std::optional<std::int32_t>& out) {
   return true;
 }
 
-bool ParseScale(const std::string& text, float& out) {
+bool ParseScale(const std::string& text, std::optional<float>& out) {
   double scale = 0.0;
   const char* end = text.data() + text.size();
   const auto [at, error] = engine::stdx::from_chars(text.data(), end, scale);

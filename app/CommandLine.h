@@ -29,7 +29,7 @@ struct CommandLine {
   std::optional<std::int32_t> seed;                    // replaces the scene's seed of the random generator
   std::optional<autoplay::AutoplayMode> autoplay;      // a bot plays the game in this mode
   std::filesystem::path frameTimes;                    // a line per frame: its time and its GL work
-  float renderScale = 1.0f;                            // the 3D view's size against the window's, 0.5..1
+  std::optional<float> renderScale;  // the 3D view's size against the window's, 0.5..1; the saved setting's otherwise
   std::optional<GameSettings::Difficulty> difficulty;  // this run's, in place of the saved one
   bool help = false;
   // Every frame lasts 1/60 s, as headless, though the frames are shown: the web page's with a seed

@@ -12,6 +12,7 @@
 #include "engine/core/Clock.h"
 #include "engine/navigation/NavigationServer.h"
 #include "engine/physics/PhysicsServer.h"
+#include "engine/platform/OrientationLock.h"
 #include "engine/platform/PlatformServer.h"
 #include "engine/render/RenderServer.h"
 #include "engine/services/AdScreen.h"
@@ -44,7 +45,12 @@ void AddScript(engine::Engine& game, script::Script script) {
                                 [](engine::AppEvent event) {
                                   engine::Engine::current().GetServer<engine::PlatformServer>()->window().Post(event);
                                 },
-                            .question = script::ShownQuestion};
+                            .question = script::ShownQuestion,
+                            .resize =
+                                [](int width, int height) {
+                                  engine::Engine::current().GetServer<engine::PlatformServer>()->window().Resize(
+                                      width, height);
+                                }};
   game.AddServer<script::ScriptPlayer>(std::move(script), std::move(hooks));
 }
 
@@ -58,6 +64,7 @@ std::unique_ptr<engine::Engine> MakeGame(const CommandLine& options, std::option
   if (options.headless || options.steadyFrames)
     engineOptions.clock = std::make_unique<engine::ManualClock>(1.0 / 60.0);
   GameSettings::runDifficulty = options.difficulty;
+  GameSettings::runRenderScale = options.renderScale;
   auto game = std::make_unique<engine::Engine>(std::move(engineOptions));
   if (!options.frameTimes.empty()) game->AddServer<FrameTimes>(options.frameTimes);
 
@@ -72,10 +79,12 @@ std::unique_ptr<engine::Engine> MakeGame(const CommandLine& options, std::option
   const std::int32_t seed = options.seed.value_or(scenes::kSeed);
   if (options.autoplay) game->AddServer<autoplay::Autoplayer>(*options.autoplay, seed);
   auto& platform = game->AddServer<engine::PlatformServer>(window);
+  // The game is made for a phone on its side.
+  game->AddServer<engine::OrientationLock>();
   engine::RenderServer* render = drawing == Drawing::On
                                      ? &game->AddServer<engine::RenderServer>(
                                            platform.window(), engine::RenderOptions{.screenshot = options.screenshot,
-                                                                                    .renderScale = options.renderScale})
+                                                                                    .renderScale = options.renderScale.value_or(1.0f)})
                                      : nullptr;
   game->AddServer<engine::UIServer>(render);
   AddServices(*game, options);

@@ -33,7 +33,7 @@ engine::Button& MakeButton(engine::SceneObject& parent, std::string name, std::s
                            Vec2 position, Vec2 anchor) {
   engine::Image& image = UIBuilder::MakeImage(parent, std::move(name), color);
   UIBuilder::Place(image, anchor, size, position);
-  MakeBoldLabel(image.sceneObject(), "Label", std::move(label), 28.0f);
+  MakeBoldLabel(image.sceneObject(), "Label", std::move(label), kSmallText);
   return image.sceneObject().AddComponent<engine::Button>();
 }
 

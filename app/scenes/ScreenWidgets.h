@@ -17,6 +17,10 @@ namespace app::scenes {
 // The screens speak in the one colour table.
 using namespace Pelk::ScreenColors;
 
+// The smallest text of the screens: its capitals stand over 2.2 mm on a 6-inch phone at 19.5:9
+// (about a 9-point print), where a canvas unit is 0.089 mm.
+inline constexpr float kSmallText = 40.0f;
+
 engine::Text& MakeLabel(engine::SceneObject& parent, std::string name, std::string text, float fontSize,
                         engine::Vec4 color = kPaper, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
 // A label in the bold face of the buttons and the counters.

@@ -13,6 +13,7 @@ namespace {
 using engine::Vec2;
 
 constexpr std::string_view kBlanks = " \t\r";
+constexpr std::int64_t kMostPixels = 16384;
 
 // The line up to its comment: a '#' that begins the line or follows a blank.
 std::string_view StripComment(std::string_view line) {
@@ -52,15 +53,41 @@ class Arguments {
     return value;
   }
   float Fraction(std::size_t i) { return Number(i, 0.0, 1.0, "fraction"); }
+  // A window's side: a whole number of pixels from 1 to 16384.
+  int Pixels(std::size_t i) {
+    std::int64_t value = 0;
+    const std::string_view word = words_[i];
+    const auto [end, failure] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (failure != std::errc() || end != word.data() + word.size() || value < 1 || value > kMostPixels) {
+      Fail("bad size '" + std::string(word) + "' (1.." + std::to_string(kMostPixels) + " pixels)");
+      return 1;
+    }
+    return static_cast<int>(value);
+  }
   float StickValue(std::size_t i) { return Number(i, -1.0, 1.0, "stick value"); }
   Vec2 FractionPoint(std::size_t i) { return {Fraction(i), Fraction(i + 1)}; }
 
-  engine::Key Key(std::size_t i) {
-    std::string name(words_[i]);
+  // Keys joined by '+', held together: the first, and those with it.
+  std::pair<engine::Key, std::vector<engine::Key>> Chord(std::size_t i) {
+    std::vector<engine::Key> keys;
+    const std::string_view word = words_[i];
+    for (std::size_t from = 0;;) {
+      const std::size_t plus = word.find('+', from);
+      keys.push_back(KeyNamedOrFail(word.substr(from, plus == std::string_view::npos ? plus : plus - from)));
+      if (plus == std::string_view::npos) break;
+      from = plus + 1;
+    }
+    return {keys.front(), std::vector<engine::Key>(keys.begin() + 1, keys.end())};
+  }
+
+  engine::Key Key(std::size_t i) { return KeyNamedOrFail(words_[i]); }
+
+  engine::Key KeyNamedOrFail(std::string_view word) {
+    std::string name(word);
     // A letter in either case; every other key by its name as the input layer spells it.
     if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') name[0] = static_cast<char>(name[0] - 'a' + 'A');
     if (const std::optional<engine::Key> key = engine::KeyNamed(name)) return *key;
-    Fail("unknown key '" + std::string(words_[i]) + "'");
+    Fail("unknown key '" + std::string(word) + "'");
     return engine::Key::A;
   }
 
@@ -69,7 +96,8 @@ class Arguments {
     constexpr std::pair<std::string_view, GamepadButton> kButtons[] = {
         {"South", GamepadButton::South},       {"East", GamepadButton::East},
         {"DpadUp", GamepadButton::DpadUp},     {"DpadDown", GamepadButton::DpadDown},
-        {"DpadLeft", GamepadButton::DpadLeft}, {"DpadRight", GamepadButton::DpadRight}};
+        {"DpadLeft", GamepadButton::DpadLeft}, {"DpadRight", GamepadButton::DpadRight},
+        {"Start", GamepadButton::Start}};
     for (const auto& [name, button] : kButtons)
       if (words_[i] == name) return button;
     Fail("unknown button '" + std::string(words_[i]) + "'");
@@ -133,7 +161,8 @@ constexpr Syntax kSyntax[] = {
      }},
     {"hold", "K N", 2, 2,
      [](Arguments& a) -> Command {
-       return Hold{a.Key(0), a.Frames(1)};
+       auto [key, with] = a.Chord(0);
+       return Hold{key, a.Frames(1), std::move(with)};
      }},
     {"stick", "X Y N", 3, 3,
      [](Arguments& a) -> Command {
@@ -151,6 +180,10 @@ constexpr Syntax kSyntax[] = {
     {"pause", "", 0, 0, [](Arguments&) -> Command { return AppChange{engine::AppEvent::Pause}; }},
     {"resume", "", 0, 0, [](Arguments&) -> Command { return AppChange{engine::AppEvent::Resume}; }},
     {"quit", "", 0, 0, [](Arguments&) -> Command { return AppChange{engine::AppEvent::Quit}; }},
+    {"window", "W H", 2, 2,
+     [](Arguments& a) -> Command {
+       return WindowSize{a.Pixels(0), a.Pixels(1)};
+     }},
 };
 
 // One line without its comment, not blank. Returns the command, or the message of what is wrong.

@@ -38,9 +38,10 @@ struct Drag {  // drag X1 Y1 X2 Y2 N
   engine::Vec2 to{0.0f};
   std::int64_t frames = 0;
 };
-struct Hold {  // hold K N; key K is a hold of one frame
+struct Hold {  // hold K N, hold K+K2 N; key K is a hold of one frame
   engine::Key key = engine::Key::A;
   std::int64_t frames = 1;
+  std::vector<engine::Key> with;  // held together with key (Shift+W)
 };
 struct Stick {            // stick X Y N: the controller's left stick
   engine::Vec2 at{0.0f};  // -1..1, y up
@@ -56,8 +57,12 @@ struct Solve {  // solve, solve wrong; solve? and solve? wrong, only if the calc
 struct AppChange {  // pause, resume, quit
   engine::AppEvent event = engine::AppEvent::Pause;
 };
+struct WindowSize {  // window W H: the window resized to W by H pixels
+  int width = 0;
+  int height = 0;
+};
 
-using Command = std::variant<Wait, WaitLog, Press, Tap, Drag, Hold, Stick, PadButton, Solve, AppChange>;
+using Command = std::variant<Wait, WaitLog, Press, Tap, Drag, Hold, Stick, PadButton, Solve, AppChange, WindowSize>;
 
 struct Line {
   int number = 0;    // from 1, for messages

@@ -133,8 +133,13 @@ ScriptPlayer::Turn ScriptPlayer::Play(const Drag& drag, std::int64_t frame) {
 
 ScriptPlayer::Turn ScriptPlayer::Play(const Hold& hold, std::int64_t frame) {
   if (hold.frames == 0) return Turn::Done;
+  if (frame == 0)
+    for (const engine::Key key : hold.with) Input::KeyDown(key);
   if (frame == 0) Input::KeyDown(hold.key);
-  if (frame == hold.frames) Input::KeyUp(hold.key);
+  if (frame == hold.frames) {
+    Input::KeyUp(hold.key);
+    for (const engine::Key key : hold.with) Input::KeyUp(key);
+  }
   return frame <= hold.frames ? Turn::Holds : Turn::Done;
 }
 
@@ -160,6 +165,11 @@ ScriptPlayer::Turn ScriptPlayer::Play(const PadButton& button, std::int64_t fram
 
 ScriptPlayer::Turn ScriptPlayer::Play(const AppChange& change, std::int64_t frame) {
   if (frame == 0) hooks_.post(change.event);
+  return frame < 1 ? Turn::Holds : Turn::Done;
+}
+
+ScriptPlayer::Turn ScriptPlayer::Play(const WindowSize& size, std::int64_t frame) {
+  if (frame == 0 && hooks_.resize) hooks_.resize(size.width, size.height);
   return frame < 1 ? Turn::Holds : Turn::Done;
 }
 

@@ -32,6 +32,8 @@ struct ScriptHooks {
   std::function<void(engine::AppEvent)> post;
   // The question on the calculator screen while that screen shows, else nullptr.
   std::function<const engine::Text*()> question;
+  // Resizes the window (Window::Resize).
+  std::function<void(int width, int height)> resize;
 };
 
 class ScriptPlayer final : public engine::Driver {
@@ -61,6 +63,7 @@ class ScriptPlayer final : public engine::Driver {
   Turn Play(const PadButton& button, std::int64_t frame);
   Turn Play(const Solve& solve, std::int64_t frame);
   Turn Play(const AppChange& change, std::int64_t frame);
+  Turn Play(const WindowSize& size, std::int64_t frame);
 
   // Presses keys_ one after the other, a frame down and a frame up each.
   Turn PressKeys(std::int64_t frame, bool onlyIfShowing);

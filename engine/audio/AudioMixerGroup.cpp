@@ -8,7 +8,7 @@ float AudioMixerGroup::EffectiveVolume() const {
   float total = 1.0f;
   for (const AudioMixerGroup* group = this; group; group = group->parent.get()) {
     if (group->mute) return 0.0f;
-    total *= group->volume;
+    total *= group->volume * group->level;
   }
   return total;
 }

@@ -16,10 +16,12 @@ class AudioMixerGroup {
  public:
   std::string name;
   float volume = 1.0f;
+  // The player's own level for the group, over the mix's volume (a settings screen's slider).
+  float level = 1.0f;
   bool mute = false;
   std::shared_ptr<AudioMixerGroup> parent;
 
-  // This group's volume times its parents'; 0 when any of them is muted.
+  // This group's volume and level times its parents'; 0 when any of them is muted.
   float EffectiveVolume() const;
 };
 

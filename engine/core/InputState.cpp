@@ -10,7 +10,7 @@ constexpr std::string_view kKeyNames[] = {
     "M",     "N",         "O",      "P",      "Q",      "R",     "S",   "T",    "U",    "V",    "W",       "X",
     "Y",     "Z",         "0",      "1",      "2",      "3",     "4",   "5",    "6",    "7",    "8",       "9",
     "Kp0",   "Kp1",       "Kp2",    "Kp3",    "Kp4",    "Kp5",   "Kp6", "Kp7",  "Kp8",  "Kp9",  "KpMinus", "KpEnter",
-    "Minus", "Backspace", "Delete", "Return", "Escape", "Space", "Up",  "Down", "Left", "Right"};
+    "Minus", "Backspace", "Delete", "Return", "Escape", "Space", "Up",  "Down", "Left", "Right", "Shift"};
 static_assert(std::size(kKeyNames) == static_cast<std::size_t>(Key::Count), "a name for every key");
 
 std::size_t Index(Key key) { return static_cast<std::size_t>(key); }

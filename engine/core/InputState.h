@@ -81,6 +81,7 @@ enum class Key : std::uint8_t {
   Down,
   Left,
   Right,
+  Shift,  // either of them
   Count
 };
 

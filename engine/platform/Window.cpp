@@ -33,6 +33,8 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     case SDLK_DOWN: return Key::Down;
     case SDLK_LEFT: return Key::Left;
     case SDLK_RIGHT: return Key::Right;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return Key::Shift;
     default: return std::nullopt;
   }
 }
@@ -182,6 +184,8 @@ void Window::Post(AppEvent appEvent) {
   event.user.code = static_cast<Sint32>(appEvent);
   if (SDL_PushEvent(&event) < 0) Log::Warning(std::string("app event lost: ") + SDL_GetError());
 }
+
+void Window::Resize(int width, int height) { SDL_SetWindowSize(native_->window, width, height); }
 
 std::vector<AppEvent> Window::PollEvents() {
   std::vector<AppEvent> appEvents;

@@ -44,6 +44,8 @@ class Window {
   // Queues an app event behind the window's own, for what tells the app's life from outside the
   // window (a phone's activity callbacks, tests); the next poll returns it in its place.
   void Post(AppEvent event);
+  // Sets the window's size, as a person dragging its edge does; the screen follows at the next poll.
+  void Resize(int width, int height);
   void SwapBuffers();
   bool headless() const { return headless_; }
 

@@ -5,10 +5,12 @@
 #include "framework/core/Delegate.h"
 #include "framework/media/Audio.h"
 #include "game/gameplay/Calculator.h"
+#include "game/gameplay/HeardSound.h"
 #include "game/gameplay/Player.h"
 
 void Book::Interactive() {
   Pelk::Audio::Play(Pelk::AudioList::Collect, 1.0f);
+  HeardSound::Tell({.kind = HeardSound::Kind::BookTaken});
   Calculator::instance->OpenQuest();
   // The return waits on the player, since a hidden book cannot own it; without a player the
   // book would never come back, so it stays.

@@ -14,6 +14,7 @@
 #include "framework/media/Audio.h"
 #include "framework/services/FAdsK.h"
 #include "framework/services/SocialManager.h"
+#include "game/gameplay/HeardSound.h"
 #include "game/gameplay/ItemManager.h"
 #include "game/gameplay/Map.h"
 #include "game/gameplay/MapSkin.h"
@@ -51,6 +52,9 @@ void Calculator::currentTime(float value) {
   if (lastTime > whole) {
     lastTime = whole;
     Play(whole < 3.0f ? Pelk::AudioList::TimerFast : Pelk::AudioList::TimerNormal);
+    // The last three: the seconds the counter shows as each sounds.
+    if (whole < 3.0f && whole >= 0.0f)
+      HeardSound::Tell({.kind = HeardSound::Kind::Tick, .seconds = static_cast<int>(whole) + 1});
   }
   // Rounded halves to even; a whole number, so a moment below zero shows "0", never "-0".
   timeCounter->text = std::to_string(static_cast<int>(std::nearbyint(value)));

@@ -35,6 +35,14 @@ Controls::Table Controls::Defaults() {
   bind(Action::TypeMinus, {Key::Minus, Key::KpMinus});
   bind(Action::Clear, {Key::Backspace, Key::Delete});
   bind(Action::Submit, {Key::Return, Key::KpEnter});
+  bind(Action::RunHeld, {Key::Shift});
+  bind(Action::Pause, {Key::Escape}, {GamepadButton::Start});
+  bind(Action::MenuUp, {Key::Up}, {GamepadButton::DpadUp});
+  bind(Action::MenuDown, {Key::Down}, {GamepadButton::DpadDown});
+  bind(Action::MenuLeft, {Key::Left}, {GamepadButton::DpadLeft});
+  bind(Action::MenuRight, {Key::Right}, {GamepadButton::DpadRight});
+  bind(Action::MenuPress, {Key::Return, Key::KpEnter}, {GamepadButton::South});
+  bind(Action::MenuBack, {Key::Escape}, {GamepadButton::East});
   return table;
 }
 

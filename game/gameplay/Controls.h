@@ -36,6 +36,14 @@ enum class Action : std::uint8_t {
   TypeMinus,
   Clear,
   Submit,
+  RunHeld,  // running while held
+  Pause,    // in play: to the main menu, where the game waits; on the menus: back, or Continue
+  MenuUp,   // a highlight moves over a menu screen's controls
+  MenuDown,
+  MenuLeft,  // on a slider: a step down
+  MenuRight,
+  MenuPress,  // the highlighted control
+  MenuBack,   // on the menus only (in play, East runs)
   Count
 };
 

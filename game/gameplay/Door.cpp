@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "framework/media/Audio.h"
+#include "game/gameplay/HeardSound.h"
 
 void Door::OnStart() {
   meshRenderer = GetComponent<engine::MeshRenderer>();
@@ -23,6 +24,7 @@ bool Door::Open() {
   meshRenderer->enabled(false);
   Collider->isTrigger(true);
   Pelk::Audio::Play(Pelk::AudioList::Door, 1.0f);
+  HeardSound::Tell({.kind = HeardSound::Kind::DoorOpens, .at = transform().position()});
   return true;
 }
 
@@ -31,6 +33,7 @@ void Door::CloseDoor() {
   isOpenning = false;
   Collider->isTrigger(false);
   meshRenderer->enabled(true);
+  HeardSound::Tell({.kind = HeardSound::Kind::DoorCloses, .at = transform().position()});
 }
 
 void Door::ScheduleCloseDoor() { isSchedulingClosing = true; }

@@ -63,7 +63,7 @@ void InputManager::Move() {
     return;
   }
   moveDir = glm::normalize(rotator->transform().rotation() * input);
-  const float run = RunBtn::isRun ? runSpeedMult : 1.0f;
+  const float run = RunBtn::isRun || Controls::Held(Action::RunHeld) ? runSpeedMult : 1.0f;
   Push(Pelk::Vec3::set(moveDir, kKeep, 0.0f, kKeep) * moveSpeed * run);
 }
 

@@ -23,7 +23,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(parsed.options->seed, -12);
   EXPECT_EQ(parsed.options->frameTimes, "frames.tsv");
   EXPECT_EQ(parsed.options->renderScale, 0.5f);
-  EXPECT_EQ(app::ParseCommandLine({}).options->renderScale, 1.0f);
+  EXPECT_EQ(app::ParseCommandLine({}).options->renderScale, std::nullopt) << "the saved one";
   EXPECT_EQ(app::ParseCommandLine({}).options->seed, std::nullopt);
   EXPECT_EQ(app::ParseCommandLine({"--ads", "none"}).options->ads, engine::AdsMode::None);
   EXPECT_EQ(app::ParseCommandLine({}).options->ads, engine::AdsMode::Test);

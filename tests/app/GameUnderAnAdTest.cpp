@@ -4,10 +4,6 @@
 // Grandma brought to the player, the catch, and Get up (another ad).
 #include <gtest/gtest.h>
 
-#include <functional>
-
-#include "app/Game.h"
-#include "app/script/ScreenReading.h"
 #include "app/script/Sums.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Input.h"
@@ -21,7 +17,7 @@
 #include "game/gameplay/Calculator.h"
 #include "game/gameplay/Grandma.h"
 #include "game/gameplay/Player.h"
-#include "support/TempFolder.h"
+#include "support/RealGame.h"
 
 namespace {
 
@@ -29,52 +25,13 @@ using engine::Vec3;
 
 constexpr int kAdFrames = 600;
 
-class GameUnderAnAdTest : public testing::Test {
+class GameUnderAnAdTest : public testsupport::RealGame {
  protected:
-  GameUnderAnAdTest() {
-    app::CommandLine options;
-    options.headless = true;
-    options.windowWidth = 320;
-    options.windowHeight = 180;
-    options.dataDir = folder_.path();
-    options.ads = engine::AdsMode::Test;  // a video stays up until its close is pressed
-    options.seed = 5;
-    game_ = app::MakeGame(options);
-  }
-
-  // Steps until `done`, at most `frames` frames (a guard against a hang); says whether it came.
-  bool StepUntil(const std::function<bool()>& done, int frames) {
-    for (int i = 0; i < frames && !done(); ++i) game_->Step();
-    return done();
-  }
-  static bool Showing(const char* button) { return app::script::ShownButton(button).has_value(); }
-  static bool AdUp() { return engine::AdScreen::current()->video().has_value(); }
-
-  // Waits for the button, then a finger down on it and up on the next frame.
-  void Press(const char* button) {
-    ASSERT_TRUE(StepUntil([&] { return Showing(button); }, 1800)) << button;
-    const engine::Vec2 at = *app::script::ShownButton(button);
-    engine::Input::FingerDown(1, at);
-    game_->Step();
-    engine::Input::FingerUp(1, at);
-    game_->Step();
-  }
-  void CloseAdIfUp() {
-    game_->Step();
-    if (AdUp()) Press("AdClose");
-  }
-
-  testsupport::TempFolder folder_;
-  engine::LogCapture log_;
-  std::unique_ptr<engine::Engine> game_;
+  GameUnderAnAdTest() { Start(engine::AdsMode::Test, 5); }  // a video stays up until its close is pressed
 };
 
 TEST_F(GameUnderAnAdTest, UnderTheAdsOfMoreTimeAndOfGetUpTheGameStandsStillAndGoesOnWhereItStood) {
-  ASSERT_TRUE(StepUntil([&] { return log_.Contains("done"); }, 1800));
-  Press("playBtn");
-  Press("timer");
-  CloseAdIfUp();
-  Press("tutorialClose2");
+  Play("timer", "tutorialClose2");
 
   Calculator& calculator = *Calculator::instance;
   calculator.time = 4.0f;

@@ -68,7 +68,8 @@ TEST_F(PrintRecords, AFreshFolderShowsTheRecordsDefaultsAfterTheirFirstAccess) {
   EXPECT_EQ(Print(dataFolder()), 0);
   EXPECT_EQ(out_.str(),
             "(Calculator+Data).ea {\"level\":0,\"book\":1,\"lastSafeZone\":0}\n"
-            "(GameSettings+Data).ea {\"difficulty\":\"normal\"}\n");
+            "(GameSettings+Data).ea {\"difficulty\":\"normal\",\"lookSensitivity\":0.15,\"invertLook\":false,"
+            "\"soundVolume\":1.0,\"musicVolume\":1.0,\"captions\":true,\"renderScale\":1.0}\n");
 }
 
 TEST_F(PrintRecords, ReadsTheFileOfTheIndependentTool) {

@@ -8,6 +8,7 @@
 #include "app/script/ScriptPlayer.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Screen.h"
 #include "framework/services/FAdsK.h"
 #include "game/gameplay/RandomSeed.h"
 #include "support/TempFolder.h"
@@ -66,6 +67,16 @@ TEST_F(ScriptedGameTest, TheSeedOfTheCommandLineReplacesTheScenesSeed) {
   auto game = Start("");
   game->Step();
   EXPECT_EQ(RandomSeed::instance->seed, app::scenes::kSeed);
+}
+
+TEST_F(ScriptedGameTest, AWindowLineResizesTheWindowAndTheScreenFollows) {
+  auto game = Start("window 360 780\nwait 1\nwindow 780 360");
+  game->Step();
+  EXPECT_EQ(engine::Screen::width(), 360);
+  EXPECT_EQ(engine::Screen::height(), 780);
+  game->Step();
+  game->Step();
+  EXPECT_EQ(engine::Screen::width(), 780);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The persisting interface in a running engine without a window: a game scene (build index 1)
 // that builds it as the real one does, around a stand-in house that every load replaces, with
-// the audio service and the analytics file. Buttons are pressed as a player presses them: a
+// the audio service, the analytics file and the orientation lock. Buttons are pressed as a player presses them: a
 // finger down on a button's centre, and up on the next frame.
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 
 #include "app/scenes/interface/GameInterface.h"
 #include "engine/core/Objects.h"
+#include "engine/platform/OrientationLock.h"
 #include "engine/services/AnalyticsFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -31,6 +32,7 @@ class InterfaceFixture : public UIFixture {
   InterfaceFixture() {
     Forget();
     engine().AddServer<engine::AnalyticsFile>();
+    engine().AddServer<engine::OrientationLock>();
     engine().scenes().Register({.name = "Game", .buildIndex = 1, .prepare = {}, .level = {}, .build = [this] {
                                   engine::CreateObject("Audio Initiator").AddComponent<Pelk::AudioInitiator>();
                                   app::scenes::GameInterface::Ensure();

@@ -88,7 +88,7 @@ function desktopFrame([width, height]) {
 }
 
 for (const [name, viewport] of [
-  ['upright', {width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true}],
+  ['upright (the turn-phone page over a held game)', {width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true}],
   ['sideways', {width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: true}],
 ]) {
   const page = await pageFrames(viewport);

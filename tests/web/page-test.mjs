@@ -87,14 +87,28 @@ for (const [name, viewport] of [['landscape', landscape], ['portrait', portrait]
     const game = await openPage(browser, server.url + '?ads=none&seed=1', viewport);
     try {
       await game.waitForLine(/^\[info\] first frame drawn$/, 30);
+      if (viewport === portrait) {
+        // Upright, the game fills the screen with the page that asks to turn the phone, over the
+        // menu; turned, the menu is there to be touched.
+        const box = await game.page.evaluate(() => document.getElementById('canvas').getBoundingClientRect().toJSON());
+        assert.ok(box.width === viewport.width && box.height === viewport.height, `the game is ${box.width}x${box.height}`);
+        await game.waitForLine(/^\[info\] done$/, 60);
+        await game.page.setViewport(landscape);
+        await game.waitFrames(5);
+        const playShows = () => game.page.evaluate(() => Module.ccall('darksums_showing_button', 'string', ['string'], ['playBtn']));
+        for (const until = Date.now() + 30000; !(await playShows());) {
+          if (Date.now() > until) throw new Error('turned, the menu never showed');
+          await game.waitFrames(5);
+        }
+        await game.page.setViewport(portrait);
+        await game.waitFrames(10);
+        assert.equal(await playShows(), '', 'upright again, the page lies over the menu');
+        await game.page.setViewport(landscape);
+        await game.waitFrames(10);
+        assert.notEqual(await playShows(), '', 'and turned, the menu is back');
+      }
       const ink = await titleInk(game);
       assert.ok(ink > 0.02 && ink < 0.6, `the title's band is ${(ink * 100).toFixed(1)}% lit`);
-      if (viewport === portrait) {
-        // Upright, the game keeps its landscape shape across the screen's middle.
-        const box = await game.page.evaluate(() => document.getElementById('canvas').getBoundingClientRect().toJSON());
-        assert.ok(Math.abs(box.width / box.height - 16 / 9) < 0.02, `the game is ${box.width}x${box.height}`);
-        assert.ok(Math.abs(box.top + box.height / 2 - viewport.height / 2) < 2, `the game stands at ${box.top}`);
-      }
       await game.waitForLine(/^\[info\] done$/, 60);
       await game.press('playBtn');
       await game.press('storyMode');
@@ -119,7 +133,7 @@ for (const [name, viewport] of [['landscape', landscape], ['portrait', portrait]
 test('the bot wins level 1 in the page, and a reload finds the level record and the sound switch as left', async () => {
   const context = await browser.createBrowserContext();
   try {
-    const bot = await openPage(context, server.url + '?autoplay=level&seed=2&ads=instant', portrait);
+    const bot = await openPage(context, server.url + '?autoplay=level&seed=2&ads=instant', landscape);
     const line = await bot.waitForLine(/^\{"mode":"level"/, 600);
     const report = JSON.parse(line);
     assert.equal(report.victory, true, line);

@@ -1,7 +1,8 @@
 #pragma once
 // Loops the footsteps of a walker that a navigation agent moves: the audio source on its own object
 // plays while the agent walks and stops when it stands or the game clock stops. The thresholds are
-// those of the walk in the figure's animator, so the steps sound while its feet move.
+// those of the walk in the figure's animator, so the steps sound while its feet move. Every frame
+// they sound within their range of the main camera's ear, they are told as heard, for the captions.
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
@@ -20,6 +21,8 @@ class FootstepLoop : public engine::Component {
   void OnUpdate() override;
 
  private:
+  void TellHeard() const;
+
   engine::Ref<engine::NavAgent> agent_;
   engine::Ref<engine::AudioSource> steps_;
 };

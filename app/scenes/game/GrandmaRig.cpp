@@ -66,9 +66,7 @@ SceneObject& BuildGrandma() {
   SceneObject& grandma = engine::CreateObject("Grandma");
 
   auto& agent = grandma.AddComponent<engine::NavAgent>();  // brings the kinematic body her collider moves with
-  const Pace& pace = kPaces[static_cast<std::size_t>(GameSettings::difficulty())];
-  agent.speed = pace.speed;
-  agent.acceleration = pace.acceleration;
+  PaceGrandma(agent);
   agent.angularSpeed = kAngularSpeed;
   agent.radius = kAgentRadius;
   auto& body = grandma.AddComponent<engine::CapsuleCollider>();
@@ -84,6 +82,12 @@ SceneObject& BuildGrandma() {
   HerSound(figure, "EnemyAttack.wav");
   figure.AddComponent<AnimationCallback>();
   return grandma;
+}
+
+void PaceGrandma(engine::NavAgent& agent) {
+  const Pace& pace = kPaces[static_cast<std::size_t>(GameSettings::difficulty())];
+  agent.speed = pace.speed;
+  agent.acceleration = pace.acceleration;
 }
 
 }  // namespace app::scenes

@@ -3,9 +3,12 @@
 // attack sound.
 
 #include "engine/core/SceneObject.h"
+#include "engine/navigation/NavAgent.h"
 
 namespace app::scenes {
 
 engine::SceneObject& BuildGrandma();
+// Her walk at the difficulty played at now.
+void PaceGrandma(engine::NavAgent& agent);
 
 }  // namespace app::scenes

@@ -13,6 +13,7 @@
 #include "engine/render/Light.h"
 #include "framework/media/Audio.h"
 #include "framework/media/AudioState.h"
+#include "game/gameplay/GameSettings.h"
 #include "game/gameplay/InputManager.h"
 #include "game/gameplay/Player.h"
 
@@ -37,7 +38,6 @@ constexpr int kBodyLayer = 2;
 constexpr float kMass = 50.0f;
 constexpr float kMoveSpeed = 7625.0f;
 constexpr float kReach = 1.9f;
-constexpr float kDegreesPerPixel = 0.15f;  // either way: a drag across a 1280-pixel window turns 192°
 constexpr float kFootstepSeconds = 0.5f;
 
 // The eye: the camera with a torch and a faint glow around it, wherever the view turns.
@@ -106,9 +106,15 @@ SceneObject& BuildPlayer(const House& house, GameInterface& ui) {
   auto& input = body.AddComponent<InputManager>();
   input.rotator = eye;
   input.moveSpeed = kMoveSpeed;
-  input.sensitivityX = kDegreesPerPixel;
-  input.sensitivityY = kDegreesPerPixel;
+  ApplyLook(input);
   return body;
+}
+
+// Either way alike, 0.15° a pixel at first: a drag across a 1280-pixel window turns 192°.
+void ApplyLook(InputManager& input) {
+  const GameSettings::Data& settings = GameSettings::Data::instance();
+  input.sensitivityX = settings.lookSensitivity;
+  input.sensitivityY = settings.invertLook ? -settings.lookSensitivity : settings.lookSensitivity;
 }
 
 }  // namespace app::scenes

@@ -7,9 +7,12 @@
 #include "app/scenes/house/HouseBuilder.h"
 #include "app/scenes/interface/GameInterface.h"
 #include "engine/core/SceneObject.h"
+#include "game/gameplay/InputManager.h"
 
 namespace app::scenes {
 
 engine::SceneObject& BuildPlayer(const House& house, GameInterface& ui);
+// The player's look speed and its direction, as the settings have them.
+void ApplyLook(InputManager& input);
 
 }  // namespace app::scenes

@@ -12,9 +12,9 @@ struct DifficultyText {
 };
 
 // By GameSettings::Difficulty.
-constexpr DifficultyText kFaces[] = {{"EASY", "Difficulty: Grandma is slow on her feet."},
-                           {"NORMAL", "Difficulty: a brisk walk keeps you ahead of her."},
-                           {"HARD", "Difficulty: she outwalks you. Run."}};
+constexpr DifficultyText kFaces[] = {{"EASY", "Difficulty: slow Grandma"},
+                                     {"NORMAL", "Difficulty: brisk Grandma"},
+                                     {"HARD", "Difficulty: fast Grandma"}};
 
 }  // namespace
 

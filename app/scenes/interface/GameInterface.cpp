@@ -6,6 +6,7 @@
 #include "app/scenes/interface/CalculatorScreen.h"
 #include "app/scenes/interface/CoveredCanvas.h"
 #include "app/scenes/interface/InterfaceScreens.h"
+#include "app/scenes/interface/SettingsInEffect.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Assets.h"
@@ -21,7 +22,8 @@ namespace {
 using engine::SceneObject;
 
 // The game's canvases from the lowest; the services draw over them from 100 up.
-constexpr int kBloodOrder = 5, kPlayOrder = 10, kCalculatorOrder = 20, kPanelsOrder = 30, kMenusOrder = 40;
+constexpr int kBloodOrder = 5, kPlayOrder = 10, kCalculatorOrder = 20, kCaptionsOrder = 25, kPanelsOrder = 30,
+              kMenusOrder = 40, kTurnPhoneOrder = 90;
 
 // A canvas whose 1280 by 720 reference always fits the screen; a wider or taller screen gives
 // room at the sides or above and below, where the corners' controls move to.
@@ -64,6 +66,7 @@ GameInterface& GameInterface::Ensure() {
   SceneObject& play = ScreenLayer(root, "Play Screen", kPlayOrder);
   BuildPlayScreen(play, ui, calculator, items, menus);
   BuildCalculatorScreen(ScreenLayer(root, "Calculator", kCalculatorOrder), calculator);
+  BuildCaptions(ScreenLayer(root, "Captions", kCaptionsOrder), menus);
   SceneObject& panels = ScreenLayer(root, "Panels", kPanelsOrder);
   BuildModeTutorials(panels, menus);
   BuildPanels(panels, calculator, menus);
@@ -71,6 +74,9 @@ GameInterface& GameInterface::Ensure() {
   BuildMainMenu(menuLayer, menus);
   BuildSelector(menuLayer, menus);
   BuildHowToPlay(menuLayer, menus);
+  BuildSettings(menuLayer, menus);
+  BuildTurnPhonePage(ScreenLayer(root, "Turn Phone", kTurnPhoneOrder));
+  root.AddComponent<SettingsInEffect>();
 
   play.AddComponent<CoveredCanvas>().covers = {menus.mainMenu, menus.selector, calculator.root};
   ClickOnPress(root, {&panels, &menuLayer});

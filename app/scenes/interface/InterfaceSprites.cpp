@@ -156,6 +156,9 @@ void InterfaceSprites::PaintAll() {
   }
   Home();
   Star();
+  Gear();
+  for (int eighth = 0; eighth < 8; ++eighth) Arrow(eighth);
+  TurnPhone();
   Hand();
   Book();
   Dot();
@@ -196,6 +199,49 @@ std::shared_ptr<engine::Sprite> InterfaceSprites::Star() {
       corners.push_back(Vec2(std::cos(angle), std::sin(angle)) * radius + Vec2(0.0f, -0.04f));
     }
     return Polygon(p, corners);
+  });
+  return sprite;
+}
+
+std::shared_ptr<engine::Sprite> InterfaceSprites::Gear() {
+  static const auto sprite = RoundButton("Gear", [](Vec2 p) {
+    constexpr int kTeeth = 8;
+    float cog = Circle(p, {0.0f, 0.0f}, 0.56f);
+    for (int i = 0; i < kTeeth; ++i) {
+      const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kTeeth;
+      const Vec2 along(std::cos(angle), std::sin(angle));
+      cog = std::min(cog, Segment(p, along * 0.5f, along * 0.74f, 0.12f));
+    }
+    return Cut(cog, Circle(p, {0.0f, 0.0f}, 0.24f));
+  });
+  return sprite;
+}
+
+std::shared_ptr<engine::Sprite> InterfaceSprites::Arrow(int eighth) {
+  static const auto sprites = [] {
+    std::array<std::shared_ptr<engine::Sprite>, 8> turned;
+    for (int i = 0; i < 8; ++i) {
+      // Turned clockwise: each point is turned back the other way onto the upright arrow.
+      const float angle = std::numbers::pi_v<float> * 0.25f * static_cast<float>(i);
+      const float c = std::cos(angle), s = std::sin(angle);
+      turned[static_cast<std::size_t>(i)] = Mark("Arrow " + std::to_string(i), [c, s](Vec2 p) {
+        const Vec2 upright(p.x * c - p.y * s, p.x * s + p.y * c);
+        return Polygon(upright, {{0.0f, 0.86f}, {0.7f, -0.62f}, {0.0f, -0.3f}, {-0.7f, -0.62f}});
+      });
+    }
+    return turned;
+  }();
+  return sprites.at(static_cast<std::size_t>((eighth % 8 + 8) % 8));
+}
+
+std::shared_ptr<engine::Sprite> InterfaceSprites::TurnPhone() {
+  static const auto sprite = Mark("Turn phone", [](Vec2 p) {
+    const float phone = Cut(Box(p, {0.12f, -0.3f}, {0.78f, 0.4f}, 0.12f), Box(p, {0.16f, -0.3f}, {0.6f, 0.3f}, 0.04f));
+    const float button = Circle(p, {-0.57f, -0.3f}, 0.05f);
+    // A quarter turn, from upright to on its side, ending in a head.
+    const float arc = std::max(Ring(p, {-0.1f, 0.2f}, 0.6f, 0.09f), std::max(-p.y + 0.28f, p.x - 0.52f));
+    const float head = Polygon(p, {{0.46f, 0.06f}, {0.78f, 0.34f}, {0.36f, 0.44f}});
+    return std::min({phone, button, arc, head});
   });
   return sprite;
 }

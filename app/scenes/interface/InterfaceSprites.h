@@ -17,6 +17,11 @@ class InterfaceSprites {
   static std::shared_ptr<engine::Sprite> Sound(bool on);
   static std::shared_ptr<engine::Sprite> Music(bool on);
   static std::shared_ptr<engine::Sprite> Star();
+  static std::shared_ptr<engine::Sprite> Gear();
+  // A caption's arrow: up at 0, and each eighth of a turn further to the right.
+  static std::shared_ptr<engine::Sprite> Arrow(int eighth);
+  // A phone on its side, with the arrow that turns it there.
+  static std::shared_ptr<engine::Sprite> TurnPhone();
   static std::shared_ptr<engine::Sprite> Run(bool on);
   static std::shared_ptr<engine::Sprite> Hand();
   static std::shared_ptr<engine::Sprite> Book();

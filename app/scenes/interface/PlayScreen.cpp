@@ -35,33 +35,33 @@ void BuildReticle(engine::SceneObject& canvas, GameInterface& ui) {
   ui.interactiveRedDot = &aim.sceneObject();
 }
 
-// Top right: the books of this game, the level under them in level mode, then the items.
+// Top right, beside the banner: the books of this game (the book picture is their name), then
+// below the banner's edge the level in level mode and the items.
 void BuildCounters(engine::SceneObject& canvas, Calculator& calculator, ItemManager& items) {
   engine::Image& plate = Decor(canvas, "Books", nullptr, Vec4(0.03f, 0.025f, 0.025f, 0.6f));
-  UIBuilder::Place(plate, kTopRight, {230, 68}, {-kMargin, -kMargin});
+  UIBuilder::Place(plate, kTopRight, {220, 76}, {-kMargin, -kMargin});
   engine::SceneObject& books = plate.sceneObject();
   engine::Image& icon = Decor(books, "Book Icon", InterfaceSprites::Book(), kPaper);
-  UIBuilder::Place(icon, {0.0f, 0.5f}, {40, 40}, {14, 0});
-  UIBuilder::Place(MakeLabel(books, "Caption", "BOOKS", 18.0f, Faded(kPaper, 0.6f), engine::TextAnchor::MiddleLeft),
-                   {0.0f, 0.5f}, {80, 30}, {62, 0});
-  engine::Text& count = MakeBoldLabel(books, "Book Count", "0", 34.0f, kPaper, engine::TextAnchor::MiddleRight);
-  UIBuilder::Place(count, {1.0f, 0.5f}, {100, 50}, {-16, 0});
+  UIBuilder::Place(icon, {0.0f, 0.5f}, {44, 44}, {14, 0});
+  engine::Text& count =
+      MakeBoldLabel(books, "Book Count", "0", kSmallText + 4.0f, kPaper, engine::TextAnchor::MiddleRight);
+  UIBuilder::Place(count, {1.0f, 0.5f}, {140, 56}, {-14, 0});
   calculator.bookText = count;
 
-  engine::Text& level = MakeBoldLabel(canvas, "Level", "LEVEL 1", 22.0f, kEmber, engine::TextAnchor::MiddleRight);
-  UIBuilder::Place(level, kTopRight, {230, 32}, {-kMargin - 8.0f, -kMargin - 74.0f});
+  engine::Text& level = MakeBoldLabel(canvas, "Level", "LEVEL 1", kSmallText, kEmber, engine::TextAnchor::MiddleRight);
+  UIBuilder::Place(level, kTopRight, {320, 48}, {-kMargin - 8.0f, -kMargin - 92.0f});
   level.sceneObject().SetActive(false);
   calculator.levelText = level;
 
-  constexpr float kSlot = 76.0f, kGap = 12.0f, kRow = -kMargin - 114.0f;
+  constexpr float kSlot = 76.0f, kGap = 12.0f, kRow = -kMargin - 140.0f;
   items.emptyItem = InterfaceSprites::EmptySlot();
   for (int i = 0; i < 3; ++i) {
     engine::Image& slot = Decor(canvas, "Item Slot " + std::to_string(i), items.emptyItem);
     UIBuilder::Place(slot, kTopRight, {kSlot, kSlot}, {-kMargin - static_cast<float>(2 - i) * (kSlot + kGap), kRow});
     items.itemSlots.emplace_back(slot.sceneObject().AddComponent<ItemSlot>());
   }
-  engine::Text& needed = MakeLabel(canvas, "Item Count", "0/0", 24.0f, kPaper, engine::TextAnchor::MiddleRight);
-  UIBuilder::Place(needed, kTopRight, {80, kSlot}, {-kMargin - 3.0f * (kSlot + kGap), kRow});
+  engine::Text& needed = MakeLabel(canvas, "Item Count", "0/0", kSmallText, kPaper, engine::TextAnchor::MiddleRight);
+  UIBuilder::Place(needed, kTopRight, {90, kSlot}, {-kMargin - 3.0f * (kSlot + kGap), kRow});
   items.currentItemText = needed;
 }
 

@@ -118,6 +118,7 @@ TEST(ScriptPlayer, EachCommandFeedsTheInputLayerInItsOwnFrames) {
       {"key W\nkey W", {"W down", "W up", "W down", "W up", ""}},
       {"hold Q 3\nkey A", {"Q down", "Q held", "Q held", "Q up", "A down", "A up", ""}},
       {"hold Q 0\nwait 2\nkey Kp7", {"", "", "Kp7 down", "Kp7 up", ""}},
+      {"hold Shift+W 2", {"W down Shift down", "W held Shift held", "W up Shift up", ""}},
       {"tap 0.5 0.25", {"finger20 began 640,180", "finger20 ended 640,180", ""}},
       {"drag 0 0 1 0.5 2",
        {"finger20 began 0,0", "finger20 moved 640,180", "finger20 moved 1280,360", "finger20 ended 1280,360", ""}},

@@ -36,10 +36,14 @@ TEST(Script, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
       "solve? wrong\n"
       "pause\n"
       "resume\n"
-      "quit\n");
+      "quit\n"
+      "window 360 780\n"
+      "button Start\n"
+      "hold Shift 30\n"
+      "hold Shift+W+d 45\n");
   ASSERT_TRUE(parsed.script) << parsed.errorLine << ": " << parsed.error;
   const std::vector<Line>& lines = parsed.script->lines;
-  ASSERT_EQ(lines.size(), 18u);
+  ASSERT_EQ(lines.size(), 22u);
   EXPECT_EQ(lines[0].number, 3);
   EXPECT_EQ(lines[0].text, "wait 12");
   EXPECT_EQ(std::get<Wait>(lines[0].command).frames, 12);
@@ -69,6 +73,14 @@ TEST(Script, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
   EXPECT_EQ(std::get<AppChange>(lines[15].command).event, AppEvent::Pause);
   EXPECT_EQ(std::get<AppChange>(lines[16].command).event, AppEvent::Resume);
   EXPECT_EQ(std::get<AppChange>(lines[17].command).event, AppEvent::Quit);
+  EXPECT_EQ(std::get<WindowSize>(lines[18].command).width, 360);
+  EXPECT_EQ(std::get<WindowSize>(lines[18].command).height, 780);
+  EXPECT_EQ(std::get<PadButton>(lines[19].command).button, GamepadButton::Start);
+  EXPECT_EQ(std::get<Hold>(lines[20].command).key, Key::Shift);
+  EXPECT_EQ(std::get<Hold>(lines[20].command).frames, 30);
+  EXPECT_TRUE(std::get<Hold>(lines[20].command).with.empty());
+  EXPECT_EQ(std::get<Hold>(lines[21].command).key, Key::Shift);
+  EXPECT_EQ(std::get<Hold>(lines[21].command).with, (std::vector{Key::W, Key::D}));
 }
 
 TEST(Script, RefusesABadLineWithItsNumber) {
@@ -102,18 +114,24 @@ TEST(Script, RefusesABadLineWithItsNumber) {
       {"key ww", "unknown key 'ww'"},
       {"key", "key K: wrong number of arguments"},
       {"hold W", "hold K N: wrong number of arguments"},
-      {"hold Shift 3", "unknown key 'Shift'"},
+      {"hold Ctrl 3", "unknown key 'Ctrl'"},
+      {"hold Shift+Ctrl 3", "unknown key 'Ctrl'"},
+      {"hold Shift+ 3", "unknown key ''"},
       {"hold W -3", "bad frame count '-3' (a whole number, 0 or more)"},
       {"stick 0 1.01 3", "bad stick value '1.01' (-1..1)"},
       {"stick -2 0 3", "bad stick value '-2' (-1..1)"},
       {"stick 0 0", "stick X Y N: wrong number of arguments"},
-      {"button Start", "unknown button 'Start'"},
+      {"button Select", "unknown button 'Select'"},
       {"button south", "unknown button 'south'"},
       {"solve right", "bad word 'right' (nothing or 'wrong')"},
       {"solve? Wrong", "bad word 'Wrong' (nothing or 'wrong')"},
       {"solve wrong now", "solve [wrong]: wrong number of arguments"},
       {"pause 3", "pause takes nothing"},
       {"quit now", "quit takes nothing"},
+      {"window 360", "window W H: wrong number of arguments"},
+      {"window 0 780", "bad size '0' (1..16384 pixels)"},
+      {"window 360 16385", "bad size '16385' (1..16384 pixels)"},
+      {"window wide 360", "bad size 'wide' (1..16384 pixels)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

@@ -22,6 +22,9 @@ TEST_F(AudioMixerGroupTest, GroupsAreRegisteredUnderTheirParents) {
   const auto music = engine::Assets::Get<engine::AudioMixerGroup>("Music");
   ASSERT_NE(music, nullptr);
   EXPECT_FLOAT_EQ(music->EffectiveVolume(), 0.25f);
+  music->level = 0.5f;
+  music->parent->level = 0.4f;
+  EXPECT_FLOAT_EQ(music->EffectiveVolume(), 0.05f) << "the player's levels scale the mix's volumes";
   music->parent->mute = true;
   EXPECT_FLOAT_EQ(music->EffectiveVolume(), 0.0f);
 }

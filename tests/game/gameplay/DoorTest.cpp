@@ -14,6 +14,7 @@
 #include "game/gameplay/BigDoor.h"
 #include "game/gameplay/Door.h"
 #include "support/EffectSounds.h"
+#include "support/HeardSounds.h"
 #include "support/SimulationFixture.h"
 #include "support/TestHouse.h"
 
@@ -104,6 +105,22 @@ TEST_F(DoorTest, StateTable) {
     EXPECT_EQ(StateOf(door), step.state) << step.what;
     EXPECT_EQ(sounds_.played(), step.sounds) << step.what;
   }
+}
+
+TEST_F(DoorTest, EachOpeningAndClosingIsToldForTheCaptionsWhereTheDoorStands) {
+  Door& door = MakeDoor("Door", 3.0f);
+  Frames(1);
+  testsupport::HeardSounds heard;
+  door.Interactive();
+  door.OpenDoor();
+  door.CloseDoor();
+  door.CloseDoor();
+  door.ScheduleOpenDoor();
+  Seconds(3.2f);
+  using Kind = HeardSound::Kind;
+  EXPECT_EQ(heard.kinds(), (std::vector{Kind::DoorOpens, Kind::DoorCloses, Kind::DoorOpens, Kind::DoorCloses}))
+      << "an open door opening again, or a shut one shutting, is not told";
+  for (const HeardSound& sound : heard.sounds) EXPECT_EQ(sound.at, door.transform().position());
 }
 
 TEST_F(DoorTest, ThePlayerSteppingIntoADoorThePursuerOpenedKeepsItOpen) {

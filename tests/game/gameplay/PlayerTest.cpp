@@ -236,11 +236,18 @@ TEST_F(PlayerTest, ThePushFollowsTheRigsYawAndAPitchWeakensOnlyForwardAndBack) {
   }
 }
 
-TEST_F(PlayerTest, RunningPushesOneAndAHalfTimesAsHard) {
+TEST_F(PlayerTest, RunningPushesOneAndAHalfTimesAsHardByTheRunButtonOrWhileShiftIsHeld) {
   Hold({0.0f, 1.0f});
   rig_->localEulerAngles({0.0f, 0.0f, 0.0f});
   Frames(5);
   EXPECT_NEAR(Travel().z, FullSecond(), 1e-4f);
+  engine::Input::KeyDown(engine::Key::Shift);
+  Frames(5);
+  EXPECT_NEAR(Travel().z, 1.5f * FullSecond(), 1e-4f) << "Shift held";
+  EXPECT_FALSE(RunBtn::isRun) << "the run button stays as it was";
+  engine::Input::KeyUp(engine::Key::Shift);
+  Frames(5);
+  EXPECT_NEAR(Travel().z, FullSecond(), 1e-4f) << "Shift let go";
   RunBtn::isRun = true;
   Frames(5);
   EXPECT_NEAR(Travel().z, 1.5f * FullSecond(), 1e-4f);

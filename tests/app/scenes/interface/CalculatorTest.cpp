@@ -9,6 +9,7 @@
 
 #include "engine/core/Random.h"
 #include "framework/services/SocialManager.h"
+#include "support/HeardSounds.h"
 #include "support/QuestScreen.h"
 
 namespace {
@@ -260,7 +261,12 @@ TEST_F(CalculatorTest, TheCountdownTicksEachSecondAndRunsOutIntoTheOffer) {
   EXPECT_FALSE(Shown("OutOfTime"));
 
   // 2, 1 and 0 tick fast, and so does the step below 0, which opens the offer and stops.
+  testsupport::HeardSounds heard;
   const std::vector<int> fast = ticks(AudioList::TimerFast, 32 * 60);
+  std::vector<int> told;
+  for (const HeardSound& sound : heard.sounds)
+    if (sound.kind == HeardSound::Kind::Tick) told.push_back(sound.seconds);
+  EXPECT_EQ(told, (std::vector{3, 2, 1})) << "the last three, as the counter shows them, for the captions";
   ASSERT_EQ(fast.size(), 4u);
   EXPECT_GT(fast[0] - normal.back(), 58);
   EXPECT_TRUE(everySecond({fast.begin(), fast.begin() + 3}, 1));

@@ -51,7 +51,7 @@ TEST_F(GameInterfaceTest, IsBuiltOnceAndEveryLoadOfTheGameKeepsIt) {
   EXPECT_EQ(ButtonNamed("playBtn"), play);
   EXPECT_EQ(engine::FindObjectsOfType<UIManager>(true).size(), 1u);
   EXPECT_EQ(engine::FindObjectsOfType<Calculator>(true).size(), 1u);
-  EXPECT_EQ(engine::FindObjectsOfType<engine::Canvas>(true).size(), 5u) << "nothing shows twice";
+  EXPECT_EQ(engine::FindObjectsOfType<engine::Canvas>(true).size(), 7u) << "nothing shows twice";
   EXPECT_TRUE(root().keptAcrossScenes());
 }
 
@@ -63,7 +63,9 @@ TEST_F(GameInterfaceTest, EveryButtonTheScriptsPressCarriesItsNameOnce) {
        {"levelMode",      "storyMode",      "noTimer",         "timer",       "playBtn",   "homeBtn",
         "backBtn",        "tutorialBtn",    "tutorialBackBtn", "victoryBack", "nextLevel", "tutorialClose0",
         "tutorialClose1", "tutorialClose2", "tutorialClose3",  "ReviveYes",   "ReviveNo",  "OutOfTimeYes",
-        "OutOfTimeNo",    "actionBtn",      "RunBtn",          "RateMenu"})
+        "OutOfTimeNo",    "actionBtn",      "RunBtn",          "RateMenu",    "continueBtn", "settingsBtn",
+        "settingsBack",   "resetProgress",  "resetConfirm",    "resetCancel", "invertLook",  "captions",
+        "keysBtn",        "keysBack"})
     EXPECT_EQ(names[name], 1) << name;
 }
 
@@ -106,8 +108,10 @@ TEST_F(GameInterfaceTest, TheGameDrawsBelowTheServicesWithTheBloodUnderThePlaySc
   }
   EXPECT_LT(orders.at("Blood"), orders.at("Play Screen"));
   EXPECT_LT(orders.at("Play Screen"), orders.at("Calculator"));
-  EXPECT_LT(orders.at("Calculator"), orders.at("Panels"));
+  EXPECT_LT(orders.at("Calculator"), orders.at("Captions")) << "a tick's caption shows over the calculator";
+  EXPECT_LT(orders.at("Captions"), orders.at("Panels")) << "and never over a panel";
   EXPECT_LT(orders.at("Panels"), orders.at("Menus"));
+  EXPECT_LT(orders.at("Menus"), orders.at("Turn Phone"));
 }
 
 TEST_F(GameInterfaceTest, TheBloodOverlayCoversTheScreenClearAndLeavesItsMiddleToTheLook) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/gameplay/Item.h"
+#include "support/HeardSounds.h"
 #include "support/QuestScreen.h"
 
 namespace {
@@ -47,6 +48,7 @@ TEST_F(ItemManagerTest, TheLevelSaysHowManyItemsAreNeededAndTheCounterShowsThem)
 
 TEST_F(ItemManagerTest, AnItemBeyondTheSlotsIsTakenAndNotKept) {
   testsupport::EffectSounds collect({Pelk::AudioList::Collect});
+  testsupport::HeardSounds heard;
   const std::shared_ptr<engine::Sprite> icons[] = {ItemIcons::Key(), ItemIcons::Fuse(), ItemIcons::Candle(),
                                                    ItemIcons::Key()};
   for (const auto& icon : icons) {
@@ -56,6 +58,7 @@ TEST_F(ItemManagerTest, AnItemBeyondTheSlotsIsTakenAndNotKept) {
     EXPECT_EQ(object, nullptr) << "taken";
   }
   EXPECT_EQ(collect.played(), 4u);
+  EXPECT_EQ(heard.kinds(), std::vector<HeardSound::Kind>(4, HeardSound::Kind::ItemTaken)) << "each told for the captions";
   EXPECT_EQ(log_.Count("Add item successfully!"), 3u);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(items().itemSlots[i]->itemData.render, icons[i]);
 }
