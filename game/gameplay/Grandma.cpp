@@ -1,6 +1,7 @@
 #include "game/gameplay/Grandma.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -19,6 +20,8 @@
 #include "game/gameplay/BookManager.h"
 #include "game/gameplay/Calculator.h"
 #include "game/gameplay/Door.h"
+#include "game/gameplay/HidingPlace.h"
+#include "game/gameplay/InputManager.h"
 #include "game/gameplay/Map.h"
 #include "game/gameplay/Player.h"
 
@@ -35,6 +38,7 @@ constexpr float kDoorReach = 3.0f;       // in agent radii
 constexpr float kPush = 5000.0f;         // newtons over one physics step: the catch throws the player
 constexpr float kBloodFadeIn = 0.5f;     // game seconds
 constexpr float kHandOverDelay = 1.75f;  // real seconds from the catch to the quest controller
+constexpr float kOpensFrom = 1.2f;       // this near the way out of his hiding place, she opens it
 
 engine::Image* FindBloodOverlay() {
   const engine::SceneObject* overlay = engine::FindWithTag("Finish");
@@ -105,6 +109,7 @@ void Grandma::OnUpdate() {
   if (caught_ && !isOver)
     if (const std::optional<Vec3> zone = SafeZone()) StandFarFrom(*zone);
   caught_ = isOver;
+  WatchHiding();
   SelfOpenDoor();
   Attack();
 
@@ -130,11 +135,15 @@ void Grandma::OnLateUpdate() { lastPos = transform().position(); }
 
 void Grandma::OnContactBegin(const engine::Contact& contact) {
   if (!contact.other || contact.other->tag != "Player" || isOver || HeldOff()) return;
+  Catch(contact.otherBody.get());
+}
+
+void Grandma::Catch(engine::RigidBody* body) {
   isOver = true;
   engine::Log::Info("Grandma caught the player");
   Pelk::Audio::Play(Pelk::AudioList::Die, 1.0f);
   // Something tagged as the player without a body of its own is caught all the same, unthrown.
-  if (engine::RigidBody* body = contact.otherBody.get()) {
+  if (body) {
     body->constraints = engine::RigidBodyConstraints::None;
     body->AddForce(transform().forward() * kPush, engine::ForceMode::Force);
   }
@@ -152,8 +161,20 @@ void Grandma::GetRandomDestination() {
 }
 
 void Grandma::Attack() {
-  const Player* player = Player::instance.get();
+  Player* player = Player::instance.get();
   if (!player || isOver || HeldOff()) return;
+  if (foundIn_ && player->hiddenIn() == foundIn_.get()) {
+    // She makes for the place she saw him go into, opens it and catches him there.
+    const Vec3 out = foundIn_->out.position;
+    destination = out;
+    transform().LookAt(Vec3(out.x, transform().position().y, out.z));
+    const Vec3 at = transform().position();
+    if (glm::distance(glm::vec2(at.x, at.z), glm::vec2(out.x, out.z)) > kOpensFrom) return;
+    foundIn_ = nullptr;
+    player->LeaveHiding();
+    Catch(&player->inputManager->Body());
+    return;
+  }
   const Vec3 target = player->transform().position();
   if (glm::distance(transform().position(), target) >= kChaseRange) return;
   if (animator_) animator_->SetTrigger("Attack");
@@ -169,7 +190,29 @@ void Grandma::SelfOpenDoor() {
 
 bool Grandma::HeldOff() const {
   const Calculator* calculator = Calculator::instance.get();
-  return (calculator && calculator->IsDoingQuest()) || PageShowing();
+  const Player* player = Player::instance.get();
+  const bool hiddenFromHer = player && player->hiddenIn() && player->hiddenIn() != foundIn_.get();
+  return (calculator && calculator->IsDoingQuest()) || PageShowing() || hiddenFromHer;
+}
+
+void Grandma::WatchHiding() {
+  const Player* player = Player::instance.get();
+  HidingPlace* place = player ? player->hiddenIn() : nullptr;
+  if (place == watched_.get()) return;
+  watched_ = place;
+  foundIn_ = place && SeesFrom(player->hiddenFrom()) ? place : nullptr;
+}
+
+bool Grandma::SeesFrom(Vec3 at) const {
+  const Vec3 me = transform().position();
+  if (glm::distance(me, at) > kSeesHidingWithin) return false;
+  const glm::vec2 toHim = glm::vec2(at.x - me.x, at.z - me.z);
+  const Vec3 forward = transform().forward();
+  const glm::vec2 facing = glm::vec2(forward.x, forward.z);
+  if (glm::length(toHim) < 0.01f) return true;
+  if (glm::length(facing) < 0.01f) return false;
+  const float cosine = glm::dot(glm::normalize(toHim), glm::normalize(facing));
+  return cosine >= std::cos(glm::radians(kSeesHidingAngle));
 }
 
 bool Grandma::PageShowing() const {
