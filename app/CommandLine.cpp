@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <utility>
@@ -99,6 +100,43 @@ const std::vector<Option>& Options() {
   return specs;
 }
 
+const Option* Find(std::string_view name) {
+  for (const Option& option : Options())
+    if (name == option.name) return &option;
+  return nullptr;
+}
+
+// The page's options: each the command line's option of the same name, without its "--".
+constexpr std::string_view kPageOptions[] = {"seed", "ads", "autoplay", "frames", "difficulty"};
+
+const Option* FindPageOption(std::string_view name) {
+  for (std::string_view known : kPageOptions)
+    if (name == known) return Find("--" + std::string(name));
+  return nullptr;
+}
+
+// A part of an address's query as it was meant: "+" is a space and %XX a byte.
+std::string Unescape(std::string_view text) {
+  const auto hex = [](char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '+') {
+      out += ' ';
+    } else if (text[i] == '%' && i + 2 < text.size() && hex(text[i + 1]) >= 0 && hex(text[i + 2]) >= 0) {
+      out += static_cast<char>(hex(text[i + 1]) * 16 + hex(text[i + 2]));
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string UsageLine() {
@@ -126,9 +164,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine options;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& word = arguments[i];
-    const Option* option = nullptr;
-    for (const Option& candidate : Options())
-      if (word == candidate.name) option = &candidate;
+    const Option* option = Find(word);
     if (!option) return {std::nullopt, "unknown option '" + word + "'"};
     std::string value;
     if (option->argument) {
@@ -139,6 +175,35 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
   }
   // Both would play the one input layer.
   if (options.autoplay && !options.input.empty()) return {std::nullopt, "--autoplay and --input cannot go together"};
+  return {options, {}};
+}
+
+std::string PageUsageLine() {
+  std::string line = "usage: index.html?";
+  for (std::string_view name : kPageOptions) {
+    line += (line.back() == '?' ? "[" : "[&") + std::string(name) + "=";
+    line += FindPageOption(name)->argument;
+    line += "]";
+  }
+  return line;
+}
+
+ParseResult ParsePageQuery(std::string_view query) {
+  if (query.starts_with('?')) query.remove_prefix(1);
+  CommandLine options;
+  while (!query.empty()) {
+    const std::size_t end = std::min(query.find('&'), query.size());
+    const std::string_view part = query.substr(0, end);
+    query.remove_prefix(std::min(end + 1, query.size()));
+    if (part.empty()) continue;
+    const std::size_t equals = part.find('=');
+    const std::string name = Unescape(part.substr(0, equals));
+    const Option* option = FindPageOption(name);
+    if (!option) return {std::nullopt, "unknown option '" + name + "'"};
+    if (equals == std::string_view::npos) return {std::nullopt, name + " needs " + option->argument};
+    const std::string value = Unescape(part.substr(equals + 1));
+    if (!option->apply(options, value)) return {std::nullopt, "bad value '" + value + "' for " + name};
+  }
   return {options, {}};
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/autoplay/AutoplayMode.h"
@@ -29,6 +30,9 @@ struct CommandLine {
   std::optional<autoplay::AutoplayMode> autoplay;  // a bot plays the game in this mode
   std::optional<GameSettings::Difficulty> difficulty;  // this run's, in place of the saved one
   bool help = false;
+  // Every frame lasts 1/60 s, as headless, though the frames are shown: the web page's with a seed
+  // or the bot, so that a seed repeats there too.
+  bool steadyFrames = false;
 };
 
 struct ParseResult {
@@ -39,5 +43,10 @@ struct ParseResult {
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
 std::string UsageLine();
 std::string HelpText();
+
+// The web page's options, from its address's query ("?seed=2&ads=instant"): seed, ads, autoplay,
+// frames and difficulty, each read as the command line's option of the same name.
+ParseResult ParsePageQuery(std::string_view query);
+std::string PageUsageLine();
 
 }  // namespace app

@@ -56,7 +56,8 @@ std::unique_ptr<engine::Engine> MakeGame(const CommandLine& options, std::option
   engine::EngineOptions engineOptions;
   engineOptions.headless = options.headless;
   engineOptions.dataFolder = options.dataDir;
-  if (options.headless) engineOptions.clock = std::make_unique<engine::ManualClock>(1.0 / 60.0);
+  if (options.headless || options.steadyFrames)
+    engineOptions.clock = std::make_unique<engine::ManualClock>(1.0 / 60.0);
   GameSettings::runDifficulty = options.difficulty;
   auto game = std::make_unique<engine::Engine>(std::move(engineOptions));
 

@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderServer.h"
+#include "framework/persistence/Device.h"
 #include "game/gameplay/QuestBank.h"
 
 int main(int argc, char** argv) {
@@ -54,7 +55,8 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  // A bad house plan or question bank is told once, before any window opens.
+  // A bad house plan, question bank or record key material is told once, before any window opens.
+  if (!Pelk::Device::Checked()) return 1;
   try {
     app::scenes::HouseLayout::Shipped();
     QuestBank::Shipped();

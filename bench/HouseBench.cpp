@@ -14,21 +14,29 @@ namespace {
 
 using engine::Vec3;
 
-// The game, straight into the house. Made once: like the game's own process, the bench process
-// lays out, paints and meshes the house and starts its once-a-process services a single time.
-engine::Engine& Game() {
-  static testsupport::TempFolder folder;
-  static const std::unique_ptr<engine::Engine> game = [] {
-    app::CommandLine options;
-    options.headless = true;
-    options.dataDir = folder.path();
-    auto made = app::MakeGame(options);
-    made->scenes().SwitchTo(1);
-    for (int i = 0; i < 10; ++i) made->Step();
-    return made;
-  }();
-  return *game;
+// The game, straight into the house, for one run of a benchmark. None is left for the process's
+// exit, where its servers would be torn down after the engines of other benchmarks have come and
+// gone. What the game makes once a process (the house's layout, paint and mesh) is made by the
+// first run and shared by the rest, as in the game's own process.
+struct RunningGame {
+  testsupport::TempFolder folder;
+  std::unique_ptr<engine::Engine> engine;
+};
+std::unique_ptr<RunningGame> running;
+
+void StartGame(const benchmark::State&) {
+  running = std::make_unique<RunningGame>();
+  app::CommandLine options;
+  options.headless = true;
+  options.dataDir = running->folder.path();
+  running->engine = app::MakeGame(options);
+  running->engine->scenes().SwitchTo(1);
+  for (int i = 0; i < 10; ++i) running->engine->Step();
 }
+
+void EndGame(const benchmark::State&) { running.reset(); }
+
+engine::Engine& Game() { return *running->engine; }
 
 // Where the player stands and looks: the hall from its spawn point, the main stair from the hall
 // and from halfway up it, the well from the landing, the gallery end to end upstairs, the
@@ -61,7 +69,12 @@ void BM_HouseFrame(benchmark::State& state) {
   }
   state.counters["draws"] = render.drawCalls();
 }
-BENCHMARK(BM_HouseFrame)->DenseRange(0, std::size(kViewpoints) - 1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HouseFrame)
+    ->DenseRange(0, std::size(kViewpoints) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Setup(StartGame)
+    ->Teardown(EndGame);
 
 // Building the game scene again, as every mode choice and give-up does: the old house goes, the
 // new one is built from the model made once, its colliders and objects wake. The navigation mesh
@@ -71,7 +84,7 @@ void BM_SceneReload(benchmark::State& state) {
   for (auto _ : state) game.scenes().SwitchTo(1);
   game.Step();
 }
-BENCHMARK(BM_SceneReload)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneReload)->Unit(benchmark::kMillisecond)->Setup(StartGame)->Teardown(EndGame);
 
 // The navigation bake of the house from its plan, as the loader's worker does it once per
 // process (a level of its own each time, so the server's cache never answers).
@@ -81,6 +94,6 @@ void BM_HouseBake(benchmark::State& state) {
   const auto layout = app::scenes::HouseLayout::Shipped();
   for (auto _ : state) navigation.PrepareScene(std::make_shared<const app::scenes::HouseNavLevel>(layout));
 }
-BENCHMARK(BM_HouseBake)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HouseBake)->Unit(benchmark::kMillisecond)->Setup(StartGame)->Teardown(EndGame);
 
 }  // namespace

@@ -2,13 +2,14 @@
 # pipe that would hide its exit status or a sanitizer's report.
 #
 #   cmake -DSTATUS=N [-DLINE=REGEX] [-DWRITES=PATH] [-DSEQUENCE=FILE -DPICK=REGEX] [-DCLEAN=DIR]
-#         [-DNO_DISPLAY=ON] -P RunProgram.cmake -- PROGRAM ARGS...
+#         [-DNO_DISPLAY=ON] [-DBY_HAND=ON] -P RunProgram.cmake -- PROGRAM ARGS...
 #
 # STATUS: the exit status it must end with. LINE: a regular expression that a line of its output
 # (standard output and error together) must begin with. WRITES: a file it must leave, not empty.
 # SEQUENCE: a file of lines ("#" comment lines aside) that the lines of its output matching the
 # regular expression PICK must be, exactly and in order. CLEAN: a folder emptied before the run.
-# NO_DISPLAY: run with DISPLAY and WAYLAND_DISPLAY unset.
+# NO_DISPLAY: run with DISPLAY and WAYLAND_DISPLAY unset. BY_HAND: run without the sanitizers'
+# options and preloads.
 
 set(command)
 set(take OFF)
@@ -34,6 +35,11 @@ endif()
 if(NO_DISPLAY)
   unset(ENV{DISPLAY})
   unset(ENV{WAYLAND_DISPLAY})
+endif()
+if(BY_HAND)
+  unset(ENV{LSAN_OPTIONS})
+  unset(ENV{ASAN_OPTIONS})
+  unset(ENV{LD_PRELOAD})
 endif()
 
 execute_process(COMMAND ${command} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <utility>
 
+#include "engine/core/StdCompat.h"
+
 namespace app::script {
 namespace {
 
@@ -92,7 +94,7 @@ class Arguments {
   float Number(std::size_t i, double low, double high, const char* what) {
     double value = 0.0;
     const std::string_view word = words_[i];
-    const auto [end, failure] = std::from_chars(word.data(), word.data() + word.size(), value);
+    const auto [end, failure] = engine::stdx::from_chars(word.data(), word.data() + word.size(), value);
     if (failure != std::errc() || end != word.data() + word.size() || !(value >= low && value <= high))
       Fail("bad " + std::string(what) + " '" + std::string(word) + "' (" + Spell(low) + ".." + Spell(high) + ")");
     return static_cast<float>(value);

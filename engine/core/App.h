@@ -23,6 +23,9 @@ class App {
   static inline Event<> onPause;
   static inline Event<> onResume;
   static inline Event<> onQuit;
+  // A file of the data folder was written: the web page copies the folder to the browser's
+  // storage then. Raised from whichever thread wrote it.
+  static inline Event<> onDataWritten;
 
  private:
   static std::filesystem::path DefaultDataFolder();

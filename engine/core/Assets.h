@@ -43,13 +43,18 @@ class Assets {
   // Arrays and objects in JSON from outside the process nest at most this deep.
   static constexpr int kMaxJsonDepth = 64;
   // JSON text from outside the process (a settings file, a record). Throws std::invalid_argument
-  // when it is not JSON or nests deeper than kMaxJsonDepth, which would run the stack out; what
-  // the message quotes of the text is made printable.
+  // when it is not JSON (a syntax error, a number too large for a double) or nests deeper than
+  // kMaxJsonDepth, which would run the stack out; the message names the entry where the reading
+  // stopped ("storey.height: number overflow parsing '1e999'"), and what it quotes of the text is
+  // made printable.
   static Json ParseJson(std::string_view text);
+  // What a failure to read outside JSON says, as "entry: problem" when it knows the entry
+  // ("rooms[2].at: type must be number, but is string"), without the JSON library's error id.
+  static std::string Problem(const std::exception& failure);
 
-  // The settings asset NAME, or nullptr when its file is missing. A file that is not valid JSON,
-  // a field of the wrong type or a value the class refuses gives one error line naming the file
-  // and the field, and no asset.
+  // The settings asset NAME, or nullptr when its file is missing. A file that cannot be read or
+  // is not valid JSON, a field of the wrong type or a value the class refuses gives one error
+  // line naming the file and the field, and no asset.
   template <class T>
   static std::shared_ptr<T> Load(std::string_view name) {
     const std::optional<Json> json = ReadSettings(name);
@@ -58,7 +63,7 @@ class Assets {
     try {
       from_json(*json, *asset);
     } catch (const std::exception& e) {
-      Log::Error(SettingsPath(name).string() + ": " + e.what());
+      Log::Error(SettingsPath(name).string() + ": " + Problem(e));
       return nullptr;
     }
     asset->name = std::string(name);

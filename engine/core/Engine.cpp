@@ -4,6 +4,7 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Assets.h"
+#include "engine/core/StdCompat.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -47,7 +48,7 @@ void Engine::Step() {
   if (!started_) Start();
   options_.clock->BeginFrame();
   const double now = options_.clock->Now();
-  const bool held = std::ranges::any_of(servers_, [](const auto& server) { return server->HoldsGame(); });
+  const bool held = stdx::any_of(servers_, [](const auto& server) { return server->HoldsGame(); });
   Time::Advance(now - lastClock_, held);
   lastClock_ = now;
 

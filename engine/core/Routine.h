@@ -9,12 +9,13 @@
 //   lamp.StartRoutine(Blink(lamp));
 
 #include <concepts>
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "engine/core/StdCompat.h"
 
 namespace engine {
 
@@ -47,11 +48,11 @@ struct PendingWait {
 class Routine {
  public:
   struct promise_type;
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = stdx::coroutine_handle<promise_type>;
 
   struct Suspend {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<>) const noexcept {}
+    void await_suspend(stdx::coroutine_handle<>) const noexcept {}
     void await_resume() const noexcept {}
   };
 
@@ -60,8 +61,8 @@ class Routine {
     std::exception_ptr error;
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    stdx::suspend_always initial_suspend() noexcept { return {}; }
+    stdx::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
 

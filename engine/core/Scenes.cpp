@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Server.h"
+#include "engine/core/Threads.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -79,15 +80,21 @@ std::shared_ptr<SceneLoad> SceneLoader::LoadInBackground(int buildIndex) {
   }
   auto load = std::make_shared<SceneLoad>();
   load->definition_ = *definition;
-  load->worker_ = std::thread([servers = servers(), raw = load.get()] {
-    Prepare(raw->definition_, servers);
-    raw->prepared_ = true;
-  });
+  if (kWorkerThreads)
+    load->worker_ = std::thread([servers = servers(), raw = load.get()] {
+      Prepare(raw->definition_, servers);
+      raw->prepared_ = true;
+    });
   background_ = load;
   return load;
 }
 
 void SceneLoader::ServePending() {
+  // Without threads the preparation runs here, after the frame that asked for it was drawn.
+  if (!kWorkerThreads && background_ && !background_->prepared_) {
+    Prepare(background_->definition_, servers());
+    background_->prepared_ = true;
+  }
   if (pending_) {
     const int index = *pending_;
     pending_.reset();
@@ -99,7 +106,7 @@ void SceneLoader::ServePending() {
   const bool waitForWorker = Engine::exists() && Engine::current().options().headless;
   if (background_ && (background_->prepared_ || waitForWorker) && background_->allowActivation_) {
     auto load = std::move(background_);
-    load->worker_.join();
+    if (load->worker_.joinable()) load->worker_.join();
     Switch(load->definition_, true);
     load->done_ = true;
   }

@@ -38,6 +38,7 @@ void DataFile::Replace(std::string_view text) {
 }
 
 void DataFile::Check(bool ok, std::string_view what) {
+  if (ok) App::onDataWritten.Invoke();
   if (ok || failed_) return;
   failed_ = true;
   Log::Warning("cannot " + std::string(what) + " " + path_.string() + "; the game goes on without it");

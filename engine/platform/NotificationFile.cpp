@@ -35,12 +35,12 @@ void NotificationFile::Read() {
   const std::optional<std::string> text = file_.Read();
   if (!text) return;
   try {
-    const Json entries = Json::parse(*text);
+    const Json entries = Assets::ParseJson(*text);
     if (!entries.is_array()) throw std::invalid_argument("not a JSON array");
     for (const Json& entry : entries) pending_.push_back(FromJson(entry));
   } catch (const std::exception& e) {
     pending_.clear();
-    Log::Warning(file_.path().string() + ": " + e.what() + "; the notifications in it are dropped");
+    Log::Warning(file_.path().string() + ": " + Assets::Problem(e) + "; the notifications in it are dropped");
   }
 }
 

@@ -195,8 +195,11 @@ std::vector<AppEvent> Window::PollEvents() {
       case SDL_QUIT: appEvents.push_back(AppEvent::Quit); break;
       case SDL_WINDOWEVENT:
         switch (event.window.event) {
+          // A browser tab that is hidden or shown again says only this.
+          case SDL_WINDOWEVENT_HIDDEN:
           case SDL_WINDOWEVENT_MINIMIZED:
           case SDL_WINDOWEVENT_FOCUS_LOST: appEvents.push_back(AppEvent::Pause); break;
+          case SDL_WINDOWEVENT_SHOWN:
           case SDL_WINDOWEVENT_RESTORED:
           case SDL_WINDOWEVENT_FOCUS_GAINED: appEvents.push_back(AppEvent::Resume); break;
           default: break;

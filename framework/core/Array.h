@@ -7,6 +7,7 @@
 #include <ranges>
 
 #include "engine/core/Random.h"
+#include "engine/core/StdCompat.h"
 
 namespace Pelk {
 
@@ -15,7 +16,7 @@ class Array {
   // Sets every element to `dflt` and returns the same array.
   template <std::ranges::forward_range R>
   static R& clear(R& value, const std::ranges::range_value_t<R>& dflt = {}) {
-    std::ranges::fill(value, dflt);
+    engine::stdx::fill(value, dflt);
     return value;
   }
 
@@ -23,7 +24,7 @@ class Array {
   // element type's default value.
   template <std::ranges::forward_range R>
   static std::ranges::range_value_t<R> GetRandomElement(const R& ar) {
-    const auto count = static_cast<int>(std::ranges::distance(ar));
+    const auto count = static_cast<int>(engine::stdx::distance(ar));
     if (count == 0) return {};
     return *std::ranges::next(std::ranges::begin(ar), engine::Random::Range(0, count));
   }

@@ -5,6 +5,8 @@
 #include <limits>
 #include <ranges>
 
+#include "engine/core/StdCompat.h"
+
 namespace engine {
 class Component;
 }
@@ -49,9 +51,9 @@ class Float {
       top *= 10.0;
       ++count;
     }
-    return std::views::iota(0, count) | std::views::transform([whole, count](int position) {
-             return std::fmod(std::floor(whole / std::pow(10.0, count - 1 - position)), 10.0);
-           });
+    return std::ranges::transform_view(engine::stdx::Iota(0, count), [whole, count](int position) {
+      return std::fmod(std::floor(whole / std::pow(10.0, count - 1 - position)), 10.0);
+    });
   }
 };
 

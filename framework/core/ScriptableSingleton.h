@@ -2,6 +2,7 @@
 // A settings asset loaded by its class's simple name from assets/resources/, with a
 // once-per-process OnInitialized.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,14 +36,32 @@ class ScriptableSingleton : public ScriptableSingletonBase {
     return _instance.get();
   }
 
+  // The loaded asset; when its file is missing or was refused (said once, in a line naming the
+  // file), T::Defaults() stands in from then on, so the game runs on. An asset the game cannot
+  // run without hides this with one that throws.
+  static T& settings() {
+    if (T* asset = instance()) return *asset;
+    _instance = T::Defaults();
+    return *_instance;
+  }
+
+  // The class's own defaults, for a file that is missing or was refused; a missing one is said
+  // here, a refused one was said by the loader.
+  static std::shared_ptr<T> Defaults() {
+    const std::filesystem::path path = engine::Assets::SettingsPath(resourceName());
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) engine::Log::Error(path.string() + " is missing: the defaults stand in");
+    auto asset = std::make_shared<T>();
+    asset->name = resourceName();
+    return asset;
+  }
+
   std::string Nickname() const { return std::string(pattern) + name + std::string(pattern); }
 
   static void Init() {
     if (IsInitialized) return;
     IsInitialized = true;
-    T* asset = instance();
-    if (!asset) throw engine::NullReference("no settings asset " + resourceName());
-    asset->OnInitialized();
+    T::settings().OnInitialized();
   }
 
   void OnInitialized() override {

@@ -1,8 +1,10 @@
 #include "framework/core/String.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/StdCompat.h"
 #include "framework/core/Int.h"
 
 namespace Pelk {
@@ -10,13 +12,16 @@ namespace {
 
 constexpr std::string_view kColorMarkup = "<color=#{1}>{0}</color>";
 
+// A byte that continues a UTF-8 character begun before it.
+bool Continues(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
 // Whole numbers this small print exactly as integers, without an exponent.
 constexpr double kPlainWholeLimit = 1e15;
 
 template <class Number>
 std::string Chars(Number value) {
   std::array<char, 64> buffer;
-  const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+  const auto end = engine::stdx::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
   return std::string(buffer.data(), end);
 }
 
@@ -103,6 +108,17 @@ std::string String::toHex(int value, std::string_view result) {
   digits.insert(0, getHexString(static_cast<int>(magnitude), digits.empty()));
   if (value < 0) digits.insert(0, 1, '-');
   return digits.append(result);
+}
+
+std::size_t String::CodePoints(std::string_view utf8) {
+  return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) { return !Continues(c); }));
+}
+
+std::string_view String::FirstCodePoints(std::string_view utf8, std::size_t most) {
+  std::size_t count = 0;
+  for (std::size_t at = 0; at < utf8.size(); ++at)
+    if (!Continues(utf8[at]) && count++ == most) return utf8.substr(0, at);
+  return utf8;
 }
 
 std::string String::endline(std::string_view value) { return insertAfter(value, "\n"); }

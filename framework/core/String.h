@@ -58,6 +58,11 @@ class String {
   // Lower-case hexadecimal digits of `value`, at least two of them, in front of `result`.
   static std::string toHex(int value, std::string_view result = "");
 
+  // How many characters (code points) a UTF-8 text holds.
+  static std::size_t CodePoints(std::string_view utf8);
+  // A UTF-8 text's first `most` characters, no character cut in two.
+  static std::string_view FirstCodePoints(std::string_view utf8, std::size_t most);
+
   static std::string endline(std::string_view value);
   static std::string insertBefore(std::string_view value, std::string_view insertor);
   static std::string insertAfter(std::string_view value, std::string_view insertor);

@@ -39,17 +39,9 @@ bool AudioInfo::AutoSetName(const std::string&) {
 
 std::string Audio::GetKey(const std::string& input) { return EntryKey::From(input); }
 
-Audio& Audio::settings() {
-  Audio* audio = instance();
-  if (!audio) throw engine::NullReference("no settings asset " + resourceName());
-  return *audio;
-}
-
 void Audio::Play(AudioList key, float volume) {
   if (soundEffect == nullptr) return;
-  const Audio* audio = instance();
-  if (!audio) return;
-  for (const AudioInfo& entry : audio->audioList)
+  for (const AudioInfo& entry : settings().audioList)
     if (entry.key == Pelk::name(key)) {
       soundEffect->PlayOneShot(entry.clip, volume);
       return;

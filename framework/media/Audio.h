@@ -105,8 +105,6 @@ class Audio : public ScriptableSingleton<Audio> {
   static void Play(AudioList key, float volume = 1.0f);
   // A free-form name (a clip's) made into a key.
   static std::string GetKey(const std::string& input);
-  // The loaded asset; throws engine::NullReference when Audio.json is missing or was refused.
-  static Audio& settings();
 
   // Each applies a switch to its source from the saved record, then tells the subscribers.
   void LoadSoundState();

@@ -79,12 +79,6 @@ engine::SceneObject& Pool::Make(std::size_t index) {
   return made;
 }
 
-Pool& Pool::settings() {
-  Pool* pool = instance();
-  if (!pool) throw engine::NullReference("no settings asset " + resourceName());
-  return *pool;
-}
-
 std::vector<engine::Ref<engine::SceneObject>>& Pool::Entry(PoolList key, std::size_t& index) {
   const auto found = poolHolder.find(Pelk::name(key));
   if (found == poolHolder.end())

@@ -76,8 +76,6 @@ class Pool : public ScriptableSingleton<Pool> {
   // Deactivates every pooled object that still exists.
   static void DisableAll();
   static std::string GetKey(const std::string& input);
-  // The loaded asset; throws engine::NullReference when Pool.json is missing or was refused.
-  static Pool& settings();
 
   // Builds every entry's objects; an entry without a template builds none.
   void OnInitialized() override;

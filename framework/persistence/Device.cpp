@@ -1,8 +1,11 @@
 #include "framework/persistence/Device.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "engine/core/App.h"
+#include "framework/core/String.h"
+#include "framework/persistence/RecordJson.h"
 
 namespace Pelk {
 namespace {
@@ -14,14 +17,6 @@ struct Flag {
 constexpr Flag kLogFlags[] = {{LogType::Info, "Info"}, {LogType::Error, "Error"}};
 
 constexpr std::string_view kSaveEvents[] = {"OnQuit", "OnPause"};
-
-// Characters, not bytes: the key settings are typed as text.
-std::size_t CodePoints(std::string_view utf8) {
-  std::size_t count = 0;
-  for (const char c : utf8)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
-  return count;
-}
 
 }  // namespace
 
@@ -50,12 +45,23 @@ Device& Device::settings() {
   return *device;
 }
 
+const Device* Device::Checked() {
+  if (const Device* device = instance()) return device;
+  // The loader has said why a file that is there was refused.
+  const std::filesystem::path path = engine::Assets::SettingsPath(resourceName());
+  std::error_code error;
+  if (!std::filesystem::exists(path, error))
+    engine::Log::Error(path.string() + " is missing: the saved records need its key material");
+  return nullptr;
+}
+
 std::vector<std::string> Device::Validate() const {
   std::vector<std::string> problems;
-  if (CodePoints(passwordHash) != passwordHashSize)
+  // Characters, not bytes: the key settings are typed as text.
+  if (String::CodePoints(passwordHash) != passwordHashSize)
     problems.push_back("Password hash size must equal " + std::to_string(passwordHashSize));
-  if (CodePoints(saltKey) != saltKeySize) problems.push_back("Salt key size must equal " + std::to_string(saltKeySize));
-  if (CodePoints(viKey) != viKeySize) problems.push_back("VI key size must equal " + std::to_string(viKeySize));
+  if (String::CodePoints(saltKey) != saltKeySize) problems.push_back("Salt key size must equal " + std::to_string(saltKeySize));
+  if (String::CodePoints(viKey) != viKeySize) problems.push_back("VI key size must equal " + std::to_string(viKeySize));
   // Record files sit directly in the data folder.
   if (fileType.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos)
     problems.push_back("fileType must not hold a path separator");
@@ -63,6 +69,7 @@ std::vector<std::string> Device::Validate() const {
 }
 
 void from_json(const engine::Json& json, Device& device) {
+  RecordJson::RequireObject(json);
   if (json.contains("logType")) {
     device.logType = LogType{};
     for (const engine::Json& item : json.at("logType")) {

@@ -49,8 +49,12 @@ class Device : public ScriptableSingleton<Device> {
   // `fileName` directly inside the application's data folder.
   std::string filePath(std::string_view fileName) const;
 
-  // The loaded asset; throws engine::NullReference when Device.json is missing or was refused.
+  // The loaded asset; throws engine::NullReference when Device.json is missing or was refused:
+  // the records have no defaults for their key material.
   static Device& settings();
+  // The loaded asset, or nullptr after one error line that names the file and what is wrong
+  // with it (missing, unreadable, refused), for a game that cannot start without it.
+  static const Device* Checked();
 
   std::vector<std::string> Validate() const override;
 };

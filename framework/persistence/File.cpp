@@ -1,10 +1,12 @@
 #include "framework/persistence/File.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -12,6 +14,8 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/core/App.h"
+#include "engine/core/Threads.h"
 #include "framework/persistence/Cryptography.h"
 #include "framework/persistence/SerializedString.h"
 
@@ -103,6 +107,27 @@ std::optional<std::string> ReadBytes(const std::string& path) {
   }
 }
 
+// Whether the process of that id still runs (or runs as another user): a save of its own may be
+// under way.
+bool Runs(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
+// The process id in the name of a temporary file a save of the store leaves when it is killed:
+// "." + a record file's name (or a damaged copy's) + "." + id + ".tmp".
+std::optional<pid_t> SaverOf(std::string_view name, std::string_view fileType) {
+  if (!name.starts_with('.') || !name.ends_with(".tmp")) return std::nullopt;
+  name = name.substr(1, name.size() - 1 - 4);
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos) return std::nullopt;
+  const std::string_view id = name.substr(dot + 1);
+  std::string_view file = name.substr(0, dot);
+  if (file.ends_with(".damaged")) file.remove_suffix(std::string_view(".damaged").size());
+  pid_t pid = 0;
+  const auto [end, failure] = std::from_chars(id.data(), id.data() + id.size(), pid);
+  if (failure != std::errc() || end != id.data() + id.size() || pid <= 0) return std::nullopt;
+  if (!File::IsRecordName(file, fileType)) return std::nullopt;
+  return pid;
+}
+
 std::string DecodeJson(std::string_view bytes) { return Cryptography::Decrypt(SerializedString::Read(bytes)); }
 
 bool LogsErrors() {
@@ -139,6 +164,17 @@ std::string File::ReadJson(const std::string& path) {
   return DecodeJson(*bytes);
 }
 
+void File::RemoveStaleTemporaries(const std::filesystem::path& folder, std::string_view fileType) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::optional<pid_t> saver = SaverOf(entry.path().filename().string(), fileType);
+    if (!saver || Runs(*saver) || !entry.is_regular_file(error)) continue;
+    const Device* device = Device::instance();
+    if (std::filesystem::remove(entry.path(), error) && device && HasFlag(device->logType, LogType::Info))
+      engine::Log::Info("removed the unfinished save " + entry.path().string());
+  }
+}
+
 bool File::IsRecordName(std::string_view fileName, std::string_view fileType) {
   return fileName.size() >= 2 + fileType.size() && fileName.front() == '(' &&
          fileName.find(')') != std::string_view::npos && fileName.ends_with(fileType);
@@ -155,6 +191,10 @@ void File::WarnBounded(std::string_view record, const std::vector<std::string>& 
 }
 
 void File::OnWorker(const std::function<void()>& work) {
+  if (!engine::kWorkerThreads) {
+    work();
+    return;
+  }
   std::exception_ptr failure;
   std::thread worker([&] {
     try {
@@ -169,21 +209,31 @@ void File::OnWorker(const std::function<void()>& work) {
 
 void File::Load(FileDelegate& relay, const std::string& path, const std::function<void(const std::string&)>& read,
                 const std::string& defaults) {
+  // Logged whatever the flags say: the record's saves are off for this run.
+  const auto leaveAlone = [&](const std::string& why) {
+    engine::Log::Error("cannot read the record " + path + ": " + why +
+                       "; it keeps its defaults this run and its file is left as it is");
+    relay.unreadableFiles.push_back(path);
+  };
   std::optional<std::string> bytes;
   try {
     bytes = ReadBytes(path);
   } catch (const ReadFailure& e) {
-    // Logged whatever the flags say: the record's saves are off for this run.
-    engine::Log::Error("cannot read the record " + path + ": " + e.what() +
-                       "; it keeps its defaults this run and its file is left as it is");
-    relay.unreadableFiles.push_back(path);
+    leaveAlone(e.what());
     return;
   }
+  // A link placed in the data folder must not get the game to write wherever it points, so only
+  // a link to a record is followed.
+  std::error_code error;
+  const bool linked = std::filesystem::is_symlink(path, error);
+  if (!bytes && linked) return leaveAlone("it is a link to nothing");
   if (bytes) {
     try {
       read(DecodeJson(*bytes));
       return;
     } catch (const std::exception& e) {
+      if (linked) return leaveAlone(std::string("it is a link to a file that is not a record (") +
+                                    engine::Log::Printable(e.what()) + ")");
       if (LogsErrors())
         engine::Log::Error(std::string("Can't deserialize, file format not found.\nAttemping create another file. \n") +
                            engine::Log::Printable(e.what()));
@@ -204,6 +254,7 @@ void File::Write(const std::string& path, std::string_view json) {
   try {
     if (path.empty()) throw std::invalid_argument("the record was never opened, so it has no file");
     ReplaceFile(path, SerializedString::Write(Cryptography::Encrypt(json)));
+    engine::App::onDataWritten.Invoke();
   } catch (const std::exception& e) {
     // Logged whatever the flags say: the record now lives only in memory.
     engine::Log::Error("cannot save the record " + path + ": " + e.what());

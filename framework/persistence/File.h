@@ -3,11 +3,13 @@
 // "(" + the record's fullName + ")" + fileName + fileType, and holds the Base64 text of the
 // encrypted JSON of the record, wrapped as a SerializedString.
 //
-// Saves never leave a partial file: the new content goes to a temporary file beside the old
-// one (named "." + file name + "." + process id + ".tmp", which never counts as a record), is
-// flushed to the disk and renamed over the old file. A record file that is a symlink is saved
-// to the file it points to, and the link stays. A file that cannot be written is logged and the
-// record stays as it is in memory.
+// Saves never leave a partial file: the new content goes to a temporary file beside the old one
+// (named "." + file name + "." + process id + ".tmp", which never counts as a record), is flushed
+// to the disk and renamed over the old file; the first open of a run removes those that processes
+// killed mid-save left, once those processes have ended. A record file that is a symlink to a
+// record is saved to the file it points to, and the link stays; a link to nothing, or to a file
+// that does not read as a record, is left alone as an unreadable file is. A file that cannot be
+// written is logged and the record stays as it is in memory.
 //
 // Only regular files are read. One that cannot be read (no permission, an I/O error, a folder
 // or a FIFO in its place) is left alone: the record keeps its defaults in memory and is not
@@ -22,6 +24,7 @@
 // and the store says so in one warning line naming the record; the rest of it is kept.
 
 #include <concepts>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -72,6 +75,10 @@ class File {
   // be read or is not a record file made with this key material.
   static std::string ReadJson(const std::string& path);
 
+  // Removes the temporary files that saves in `folder` left when their process was killed, once
+  // that process has ended; the first open of a run calls it.
+  static void RemoveStaleTemporaries(const std::filesystem::path& folder, std::string_view fileType);
+
   // Whether `fileName` names a record file: "(" + full name + ")" + ... + fileType.
   static bool IsRecordName(std::string_view fileName, std::string_view fileType);
 
@@ -103,10 +110,12 @@ std::shared_ptr<T> File::Open(std::string_view fileName) {
   const std::string path =
       device.filePath(String::insert(T::fullName, "(", ")") + std::string(fileName) + device.fileType);
   auto out = std::make_shared<T>();
+  const bool firstOpen = Scripton<FileDelegate>::_instance == nullptr;
   Scripton<FileDelegate>::Init();
   FileDelegate& relay = FileDelegate::instance();
 
   OnWorker([&] {
+    if (firstOpen) RemoveStaleTemporaries(device.filePath(""), device.fileType);
     const auto read = [&](const std::string& json) {
       T loaded;
       from_json(engine::Assets::ParseJson(json), loaded);

@@ -29,6 +29,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/core/StdCompat.h"
 
 namespace Pelk {
 
@@ -121,7 +122,7 @@ class RecordJson {
 
   static void RequireObject(const Json& json) {
     if (!json.is_object())
-      throw std::invalid_argument("a record is a JSON object, not " + std::string(json.type_name()));
+      throw std::invalid_argument("the file holds a JSON object, not " + std::string(json.type_name()));
   }
 
  private:
@@ -136,7 +137,7 @@ class RecordJson {
     if constexpr (std::is_same_v<F, float>) {
       if (std::isfinite(value)) {
         char text[32];
-        const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+        const auto end = engine::stdx::to_chars(text, text + sizeof text, value).ptr;
         return std::strtod(std::string(text, end).c_str(), nullptr);
       }
     }

@@ -48,17 +48,15 @@ void from_json(const engine::Json& json, Monetization& monetization) {
     monetization.rewardedNetWorks = Networks(json.at("rewardedNetWorks"), "rewardedNetWorks");
 }
 
-const Monetization& Monetization::settings() {
-  if (const Monetization* asset = instance()) return *asset;
-  // A refused file has been reported by the loader; either way the game goes on without ads,
-  // and the asset without networks stands in, so nothing is tried or said again.
+std::shared_ptr<Monetization> Monetization::Defaults() {
+  // Without its file the game goes on without ads, and says so once.
   const std::filesystem::path path = engine::Assets::SettingsPath(resourceName());
   if (!std::filesystem::exists(path)) engine::Log::Warning(path.string() + " is missing: no ad networks");
-  _instance = std::make_shared<Monetization>();
-  _instance->name = resourceName();
-  _instance->networks.clear();
-  _instance->rewardedNetWorks.clear();
-  return *_instance;
+  auto asset = std::make_shared<Monetization>();
+  asset->name = resourceName();
+  asset->networks.clear();
+  asset->rewardedNetWorks.clear();
+  return asset;
 }
 
 void Monetization::PelkLog(std::string_view text) {

@@ -36,8 +36,8 @@ class Monetization : public ScriptableSingleton<Monetization> {
   static bool isInterstitialAvaiable();
   static bool isRewardVideoAvaiable();
 
-  // The loaded asset; when the file is missing or was refused, from then on one without networks.
-  static const Monetization& settings();
+  // Stands in for a missing or refused file: no networks.
+  static std::shared_ptr<Monetization> Defaults();
   // Writes `text` to the log when showPelkLog is on.
   static void PelkLog(std::string_view text);
   static void PelkWarning(std::string_view text);

@@ -1,14 +1,24 @@
 #include "framework/services/NotificationToast.h"
 
+#include "engine/core/Log.h"
 #include "engine/platform/RunningService.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIBuilder.h"
+#include "framework/core/String.h"
 
 namespace Pelk {
 namespace {
 
 using engine::UIBuilder;
 using engine::Vec4;
+
+// The part of `text` a toast has room for; whether it had to be cut is told in `cut`.
+std::string Fitted(const std::string& text, std::size_t most, bool& cut) {
+  const std::string_view fits = String::FirstCodePoints(text, most);
+  if (fits.size() == text.size()) return text;
+  cut = true;
+  return std::string(fits);
+}
 
 }  // namespace
 
@@ -38,8 +48,14 @@ void NotificationToast::OnStart() {
 
 engine::Routine NotificationToast::ShowAll(std::vector<engine::NotificationFile::Notification> notifications) {
   for (const auto& notification : notifications) {
-    title_->text = notification.title;
-    text_->text = notification.text;
+    bool cut = false;
+    title_->text = Fitted(notification.title, kTitleLength, cut);
+    text_->text = Fitted(notification.text, kTextLength, cut);
+    if (cut)
+      engine::Log::Warning("notification: a reminder of " + std::to_string(String::CodePoints(notification.title)) +
+                           " and " + std::to_string(String::CodePoints(notification.text)) +
+                           " characters is cut to the " + std::to_string(kTitleLength) + " and " +
+                           std::to_string(kTextLength) + " a toast shows");
     toast_->SetActive(true);
     co_await engine::WaitRealSeconds{seconds};
     toast_->SetActive(false);

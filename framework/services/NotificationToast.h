@@ -2,6 +2,7 @@
 // Shows, as toasts one after another at the top of the screen ("NotificationToast"), the local
 // notifications that came due while the game was away: a desktop has no tray for them.
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -15,6 +16,9 @@ namespace Pelk {
 class NotificationToast : public ManagerSingleton<NotificationToast> {
  public:
   static constexpr int kSortingOrder = 250;
+  // What a toast shows: its title on one line, its text on two; a longer one is cut, said once.
+  static constexpr std::size_t kTitleLength = 48;
+  static constexpr std::size_t kTextLength = 140;
   float seconds = 4.0f;  // real time each toast stays
 
  protected:

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "framework/core/ScriptableSingleton.h"
+#include "framework/persistence/RecordJson.h"
 
 namespace Pelk {
 
@@ -24,6 +25,7 @@ class ZobuAds : public ScriptableSingleton<ZobuAds> {
   }
 };
 
-inline void from_json(const engine::Json& /*json*/, ZobuAds& /*zobuAds*/) {}
+// No fields to read, but the file is still an object.
+inline void from_json(const engine::Json& json, ZobuAds& /*zobuAds*/) { RecordJson::RequireObject(json); }
 
 }  // namespace Pelk

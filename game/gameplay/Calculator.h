@@ -58,6 +58,8 @@ class Calculator : public Pelk::ManagerSingleton<Calculator> {
   static constexpr int kFreeTarget = 8;
   // The default of maxAnswerLength, which the shipped question bank is checked against.
   static constexpr int kAnswerLength = 5;
+  // Characters of a question the calculator's display shows, on its one line.
+  static constexpr std::size_t kQuestionLength = 20;
 
   float time = 30.0f;                   // seconds for one question
   int maxAnswerLength = kAnswerLength;  // a leading minus counts

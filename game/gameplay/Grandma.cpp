@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Random.h"
+#include "engine/core/StdCompat.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
@@ -216,7 +217,7 @@ bool Grandma::SeesFrom(Vec3 at) const {
 }
 
 bool Grandma::PageShowing() const {
-  return std::ranges::any_of(holdingScreens, [](const auto& screen) { return screen && screen->activeInHierarchy(); });
+  return engine::stdx::any_of(holdingScreens, [](const auto& screen) { return screen && screen->activeInHierarchy(); });
 }
 
 void Grandma::StandFarFrom(Vec3 player) {

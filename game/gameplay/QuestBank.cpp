@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/Assets.h"
+#include "framework/core/String.h"
 #include "game/gameplay/Calculator.h"
 
 namespace {
@@ -50,6 +51,9 @@ class Reader {
   Quest Entry(const engine::Json& json, const std::string& entry) const {
     if (!json.is_object()) Fail(entry, "is not an object with a question and an answer");
     Quest quest{Text(json, entry, "question"), Text(json, entry, "answer")};
+    if (const std::size_t length = Pelk::String::CodePoints(quest.question); length > Calculator::kQuestionLength)
+      Fail(entry + ".question", "is " + std::to_string(length) + " characters long; the calculator shows " +
+                                    std::to_string(Calculator::kQuestionLength));
     if (const auto problem = Untypeable(quest.answer, maxAnswerLength_))
       Fail(entry + ".answer", Quoted(quest.answer) + " " + *problem);
     return quest;

@@ -3,7 +3,8 @@
 //   {"question": "7 × 8 = ?", "answer": "56"}
 // Reading checks every entry, since the calculator's keypad can only type whole numbers: an
 // answer must be decimal digits with an optional leading minus, written as a player writes it
-// (no leading zero, no "-0"), and fit the answer's length. A bad bank, or an empty one, is one
+// (no leading zero, no "-0"), and fit the answer's length; a question must fit the calculator's
+// display (Calculator::kQuestionLength characters). A bad bank, or an empty one, is one
 // QuestBankError naming the file and the entry, never a half-read bank.
 
 #include <filesystem>

@@ -75,4 +75,54 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
   EXPECT_NE(app::UsageLine().find("[--difficulty easy|normal|hard]"), std::string::npos);
 }
 
+TEST(CommandLine, ThePageReadsItsOptionsFromItsAddress) {
+  const app::ParseResult parsed = app::ParsePageQuery("?seed=2&ads=instant&autoplay=level&frames=600&difficulty=hard");
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_EQ(parsed.options->difficulty, GameSettings::Difficulty::Hard);
+  EXPECT_EQ(parsed.options->seed, 2);
+  EXPECT_EQ(parsed.options->ads, engine::AdsMode::Instant);
+  EXPECT_EQ(parsed.options->autoplay, app::autoplay::AutoplayMode::Level);
+  EXPECT_EQ(parsed.options->frames, 600);
+  struct Case {
+    const char* query;
+    std::optional<std::int32_t> seed;
+    std::int64_t frames;
+  };
+  const Case cases[] = {
+      {"", std::nullopt, -1},        {"?", std::nullopt, -1},     {"seed=-7", -7, -1},
+      {"?frames=5&&seed=1&", 1, 5},  {"?seed=1&seed=3", 3, -1},   {"?s%65ed=%34%32", 42, -1},
+  };
+  for (const Case& c : cases) {
+    const app::ParseResult read = app::ParsePageQuery(c.query);
+    ASSERT_TRUE(read.options) << c.query << ": " << read.error;
+    EXPECT_EQ(read.options->seed, c.seed) << c.query;
+    EXPECT_EQ(read.options->frames, c.frames) << c.query;
+    EXPECT_FALSE(read.options->headless) << c.query;
+  }
+  EXPECT_EQ(app::ParsePageQuery("?autoplay=st%6Fry").options->autoplay, app::autoplay::AutoplayMode::Story);
+}
+
+TEST(CommandLine, ThePageRefusesWhatItDoesNotKnow) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"?fly=1", "unknown option 'fly'"},
+      {"?headless", "unknown option 'headless'"},
+      {"?data-dir=/tmp", "unknown option 'data-dir'"},
+      {"?input=tour.txt", "unknown option 'input'"},
+      {"?seed", "seed needs N"},
+      {"?seed=", "bad value '' for seed"},
+      {"?seed=two", "bad value 'two' for seed"},
+      {"?frames=-1", "bad value '-1' for frames"},
+      {"?ads=Test", "bad value 'Test' for ads"},
+      {"?autoplay=story+", "bad value 'story ' for autoplay"},
+      {"?seed=1&autoplay=walk", "bad value 'walk' for autoplay"},
+  };
+  for (const auto& [query, error] : cases) {
+    const app::ParseResult parsed = app::ParsePageQuery(query);
+    EXPECT_FALSE(parsed.options) << query;
+    EXPECT_EQ(parsed.error, error) << query;
+  }
+  EXPECT_EQ(app::PageUsageLine(),
+            "usage: index.html?[seed=N][&ads=MODE][&autoplay=MODE][&frames=N][&difficulty=easy|normal|hard]");
+}
+
 }  // namespace

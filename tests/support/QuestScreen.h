@@ -18,26 +18,16 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
-#include "engine/platform/ZobuClient.h"
 #include "engine/ui/Button.h"
 #include "game/gameplay/Calculator.h"
 #include "game/gameplay/ItemManager.h"
 #include "game/gameplay/Map.h"
 #include "game/gameplay/QuestBank.h"
+#include "support/CountingZobu.h"
 #include "support/EffectSounds.h"
 #include "support/UIFixture.h"
 
 namespace testsupport {
-
-// A Zobu client with a video always ready, counting the ones shown.
-class CountingZobu final : public engine::Server, public engine::ZobuClient {
- public:
-  int shown = 0;
-  void Initialize(std::string, bool) override {}
-  bool IsReady(std::string_view) const override { return true; }
-  void Show(std::string_view) override { ++shown; }
-  void ShowBanner(std::string_view) override {}
-};
 
 // The process-wide state of the quests, as a new process has it.
 inline void ForgetQuests() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "app/scenes/house/StairFlight.h"
 #include "engine/core/Assets.h"
 #include "engine/navigation/NavMesh.h"
+#include "game/gameplay/BigDoor.h"
 
 namespace app::scenes {
 namespace {
@@ -146,6 +148,7 @@ class Layer {
     CheckRooms();
     for (const PlanStair& stair : plan().stairs) PlaceStair(stair);
     for (std::size_t i = 0; i < plan().doorways.size(); ++i) PlaceDoorway(i);
+    CheckDoubleDoorsApart();
     for (const Flight& flight : flights_) CheckStairDoorways(flight);
     for (std::size_t r = 0; r < plan().rooms.size(); ++r) LayRoom(static_cast<int>(r));
     for (const Flight& flight : flights_) LayStair(flight);
@@ -189,6 +192,35 @@ class Layer {
     if (count < least)
       plan().Fail("", "too few " + std::string(what) + ": " + std::to_string(count) + ", the house needs at least " +
                           std::to_string(least));
+  }
+
+  // Using a leaf of a double door opens every leaf within BigDoor::kNearby of the point aimed at,
+  // so two double doors closer than that would open together.
+  void CheckDoubleDoorsApart() const {
+    const auto bounds = [&](int leaf) {
+      const HouseLayout::Leaf& l = out_.leaves[static_cast<std::size_t>(leaf)];
+      const Vec3 half = l.size * 0.5f;
+      const Vec3 extent = glm::abs(l.pose.rotation * Vec3(half.x, 0.0f, 0.0f)) +
+                          glm::abs(l.pose.rotation * Vec3(0.0f, half.y, 0.0f)) +
+                          glm::abs(l.pose.rotation * Vec3(0.0f, 0.0f, half.z));
+      return std::pair{l.pose.position - extent, l.pose.position + extent};
+    };
+    const auto& portals = out_.portals;
+    for (std::size_t i = 0; i < portals.size(); ++i)
+      for (std::size_t j = 0; j < i; ++j) {
+        if (plan().doorways[i].door != DoorKind::Double || plan().doorways[j].door != DoorKind::Double) continue;
+        float nearest = std::numeric_limits<float>::max();
+        for (const int a : portals[i].leaves)
+          for (const int b : portals[j].leaves) {
+            const auto [lowA, highA] = bounds(a);
+            const auto [lowB, highB] = bounds(b);
+            nearest = std::min(nearest, glm::length(glm::max(Vec3(0.0f), glm::max(lowA - highB, lowB - highA))));
+          }
+        if (nearest <= BigDoor::kNearby)
+          plan().Fail(plan().doorways[i].entry, "its double door is " + Decimal(nearest) + " m from the double door of " +
+                                                    plan().doorways[j].entry + "; double doors keep " +
+                                                    Decimal(BigDoor::kNearby) + " m apart, or using one opens both");
+      }
   }
 
   // Whether `area` lies within the room's walls.

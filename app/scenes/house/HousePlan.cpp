@@ -8,6 +8,7 @@
 #include "app/scenes/house/Furniture.h"
 #include "app/scenes/house/HouseMaterials.h"
 #include "engine/core/Assets.h"
+#include "engine/core/StdCompat.h"
 
 namespace app::scenes {
 namespace {
@@ -18,7 +19,7 @@ using engine::Vec3;
 
 std::string Decimal(float value) {
   char text[32];
-  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+  return std::string(text, engine::stdx::to_chars(text, text + sizeof text, value).ptr);
 }
 
 // One value of the plan's JSON and where it sits, for messages: a member reads "owner: key
@@ -332,10 +333,9 @@ HousePlan HousePlan::Read(std::string_view text, std::string file) {
   if (NestsDeeperThan(text, kMaxDepth)) plan.Fail("", "nested deeper than " + std::to_string(kMaxDepth) + " levels");
   Json json;
   try {
-    json = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    const std::string what = e.what();
-    plan.Fail("", what.substr(what.find(' ') + 1));  // past the library's "[json.exception...]"
+    json = engine::Assets::ParseJson(text);
+  } catch (const std::invalid_argument& e) {
+    plan.Fail("", e.what());
   }
   const Entry root(plan, json, "", "");
   root.Only(

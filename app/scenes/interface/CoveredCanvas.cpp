@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/StdCompat.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Joystick.h"
 
@@ -9,7 +10,7 @@ namespace app::scenes {
 
 void CoveredCanvas::OnLateUpdate() {
   const bool covered =
-      std::ranges::any_of(covers, [](const auto& cover) { return cover && cover->activeInHierarchy(); });
+      engine::stdx::any_of(covers, [](const auto& cover) { return cover && cover->activeInHierarchy(); });
   engine::Canvas& canvas = *GetComponent<engine::Canvas>();
   if (canvas.enabled() != covered) return;
   canvas.enabled(!covered);

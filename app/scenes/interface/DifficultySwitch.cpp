@@ -6,13 +6,13 @@
 namespace app::scenes {
 namespace {
 
-struct Face {
+struct DifficultyText {
   const char* name;
   const char* hint;
 };
 
 // By GameSettings::Difficulty.
-constexpr Face kFaces[] = {{"EASY", "Difficulty: Grandma is slow on her feet."},
+constexpr DifficultyText kFaces[] = {{"EASY", "Difficulty: Grandma is slow on her feet."},
                            {"NORMAL", "Difficulty: a brisk walk keeps you ahead of her."},
                            {"HARD", "Difficulty: she outwalks you. Run."}};
 
@@ -29,7 +29,7 @@ void DifficultySwitch::OnCreate() {
 void DifficultySwitch::OnEnable() { Show(); }
 
 void DifficultySwitch::Show() {
-  const Face& face = kFaces[static_cast<std::size_t>(GameSettings::difficulty())];
+  const DifficultyText& face = kFaces[static_cast<std::size_t>(GameSettings::difficulty())];
   if (name) name->text = face.name;
   if (hint) hint->text = face.hint;
 }

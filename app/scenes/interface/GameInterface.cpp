@@ -25,7 +25,7 @@ constexpr int kBloodOrder = 5, kPlayOrder = 10, kCalculatorOrder = 20, kPanelsOr
 
 // A canvas whose 1280 by 720 reference always fits the screen; a wider or taller screen gives
 // room at the sides or above and below, where the corners' controls move to.
-SceneObject& Layer(SceneObject& root, std::string name, int sortingOrder) {
+SceneObject& ScreenLayer(SceneObject& root, std::string name, int sortingOrder) {
   SceneObject& layer = engine::CreateObject(std::move(name), &root);
   auto& canvas = layer.AddComponent<engine::Canvas>();
   canvas.sortingOrder = sortingOrder;
@@ -60,14 +60,14 @@ GameInterface& GameInterface::Ensure() {
   auto& menus = root.AddComponent<UIManager>();
   auto& items = root.AddComponent<ItemManager>();
 
-  BuildBloodOverlay(Layer(root, "Blood", kBloodOrder));
-  SceneObject& play = Layer(root, "Play Screen", kPlayOrder);
+  BuildBloodOverlay(ScreenLayer(root, "Blood", kBloodOrder));
+  SceneObject& play = ScreenLayer(root, "Play Screen", kPlayOrder);
   BuildPlayScreen(play, ui, calculator, items, menus);
-  BuildCalculatorScreen(Layer(root, "Calculator", kCalculatorOrder), calculator);
-  SceneObject& panels = Layer(root, "Panels", kPanelsOrder);
+  BuildCalculatorScreen(ScreenLayer(root, "Calculator", kCalculatorOrder), calculator);
+  SceneObject& panels = ScreenLayer(root, "Panels", kPanelsOrder);
   BuildModeTutorials(panels, menus);
   BuildPanels(panels, calculator, menus);
-  SceneObject& menuLayer = Layer(root, "Menus", kMenusOrder);
+  SceneObject& menuLayer = ScreenLayer(root, "Menus", kMenusOrder);
   BuildMainMenu(menuLayer, menus);
   BuildSelector(menuLayer, menus);
   BuildHowToPlay(menuLayer, menus);

@@ -60,21 +60,21 @@ float Polygon(Vec2 p, const std::vector<Vec2>& corners) {
 
 float Cut(float shape, float hole) { return std::max(shape, -hole); }
 
-struct Layer {
+struct PaintLayer {
   Shape shape;
   Vec4 color;
 };
 
 // Paints layers bottom to top, each edge smoothed over one pixel. Clear pixels keep the colour
 // of the lowest layer, so filtering never darkens an edge.
-std::shared_ptr<engine::Sprite> Paint(std::string name, const std::vector<Layer>& layers, int size = kIconSize) {
+std::shared_ptr<engine::Sprite> Paint(std::string name, const std::vector<PaintLayer>& layers, int size = kIconSize) {
   std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4);
   const float pixel = 2.0f / static_cast<float>(size);
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
       const Vec2 p{(static_cast<float>(x) + 0.5f) * pixel - 1.0f, 1.0f - (static_cast<float>(y) + 0.5f) * pixel};
       Vec4 out(Vec3(layers.front().color), 0.0f);
-      for (const Layer& layer : layers) {
+      for (const PaintLayer& layer : layers) {
         const float a = layer.color.a * std::clamp(0.5f - layer.shape(p) / pixel, 0.0f, 1.0f);
         const float total = a + out.a * (1.0f - a);
         if (total > 0.0f) out = Vec4((Vec3(layer.color) * a + Vec3(out) * out.a * (1.0f - a)) / total, total);

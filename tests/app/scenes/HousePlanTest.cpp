@@ -158,6 +158,28 @@ TEST(HousePlanTest, ABadPlanIsOneMessageNamingTheFileAndTheEntry) {
   }
 }
 
+TEST(HousePlanTest, DoubleDoorsStandFartherApartThanUsingOneOpens) {
+  // A room north of both, with a double door into each along the one line z = 4: the leaves
+  // come within `gap` of each other. The single door between A and B is nearer than either.
+  const auto plan = [](float gap) {
+    Json p = SmallPlan();
+    p["rooms"].push_back(Json::parse(
+        R"({"name": "C", "area": [0, 4, 8, 8], "floor": "Floorboards", "walls": "Wallpaper", "ceiling": "Plaster"})"));
+    const float a = 1.0f, b = a + 1.0f - 0.01f + gap;  // the leaves stand a hair in from the jambs
+    p["doorways"].push_back({{"between", {"A", "C"}}, {"at", a}, {"width", 1.0}, {"door", "double"}});
+    p["doorways"].push_back({{"between", {"B", "C"}}, {"at", b}, {"width", 1.0}, {"door", "double"}});
+    return p.dump();
+  };
+  EXPECT_EQ(Lay(plan(5.1f)).leaves.size(), 5u);
+  try {
+    Lay(plan(4.9f));
+    ADD_FAILURE() << "two double doors 4.9 m apart were accepted";
+  } catch (const HousePlanError& e) {
+    EXPECT_EQ(std::string(e.what()), "test.json: doorways[2]: its double door is 4.9 m from the double door of "
+                                     "doorways[1]; double doors keep 5 m apart, or using one opens both");
+  }
+}
+
 TEST(HousePlanTest, TextThatIsNoPlanIsRefusedBeforeItIsBuilt) {
   const auto message = [](const std::string& text) {
     try {
@@ -167,7 +189,8 @@ TEST(HousePlanTest, TextThatIsNoPlanIsRefusedBeforeItIsBuilt) {
     }
     return std::string("accepted");
   };
-  EXPECT_EQ(message("{\"rooms\": [").substr(0, 24), "test.json: parse error a");
+  EXPECT_EQ(message("{\"rooms\": [").substr(0, 34), "test.json: rooms[0]: parse error a");
+  EXPECT_EQ(message(R"({"storey": {"height": 1e999}})"), "test.json: storey.height: number overflow parsing '1e999'");
   EXPECT_EQ(message("[]"), "test.json: must be an object");
   // Deep enough to exhaust a recursive reader's stack, and nested inside a string it is only text.
   EXPECT_EQ(message(std::string(100000, '[') + std::string(100000, ']')), "test.json: nested deeper than 16 levels");

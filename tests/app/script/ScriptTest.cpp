@@ -93,6 +93,7 @@ TEST(Script, RefusesABadLineWithItsNumber) {
       {"tap 1.5 0.5", "bad fraction '1.5' (0..1)"},
       {"tap 0.5 -0.1", "bad fraction '-0.1' (0..1)"},
       {"tap nan 0.5", "bad fraction 'nan' (0..1)"},
+      {"tap 1e999 0.5", "bad fraction '1e999' (0..1)"},
       {"tap 0.5x 0.5", "bad fraction '0.5x' (0..1)"},
       {"drag 0 0 1 1", "drag X1 Y1 X2 Y2 N: wrong number of arguments"},
       {"drag 0 0 1 2 5", "bad fraction '2' (0..1)"},

@@ -137,7 +137,9 @@ TEST(Assets, BadSettingsGiveOneMessageNamingTheFileAndField) {
   };
   const std::string deep = R"({"speed": )" + std::string(60000, '[') + std::string(60000, ']') + "}";
   for (const Case c :
-       {Case{R"({"speed": "fast"})", "/speed"}, Case{R"({"speed": )", "parse error"},
+       {Case{R"({"speed": "fast"})", "Tuning.json: speed: type must be number, but is string"},
+        Case{R"({"speed": )", "Tuning.json: speed: parse error"},
+        Case{R"({"speed": 1e999})", "Tuning.json: speed: number overflow parsing '1e999'"},
         Case{R"({"speed": -1})", "speed must not be negative"}, Case{deep.c_str(), "nests deeper than 64 levels"}}) {
     assets.Write("resources/Tuning.json", c.text);
     engine::LogCapture log;
@@ -146,6 +148,38 @@ TEST(Assets, BadSettingsGiveOneMessageNamingTheFileAndField) {
     EXPECT_TRUE(log.Contains("Tuning.json")) << c.text;
     EXPECT_TRUE(log.Contains(c.fragment)) << log.lines().front().text;
   }
+}
+
+TEST(Assets, JsonFromOutsideThatCannotBeReadNamesTheEntryWhereItStopped) {
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"storey": {"height": 1e999}})", "storey.height: number overflow parsing '1e999'"},
+      {R"([1, 2, -1e400])", "[2]: number overflow parsing '-1e400'"},
+      {R"({"rooms": [{"name": "hall"}, {"name": "attic", "at": [1, x]}]})", "rooms[1].at[1]: parse error at line 1"},
+      {R"({"a": 1, })", "parse error at line 1"},  // between members: the object itself
+      {R"({"a": {"b": 1}, "c": tru})", "c: parse error"},
+      {"", "parse error at line 1, column 1"},
+  };
+  for (const auto& [text, message] : cases) {
+    try {
+      engine::Assets::ParseJson(text);
+      ADD_FAILURE() << text << ": read";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_EQ(std::string(e.what()).substr(0, message.size()), message) << text;
+    }
+  }
+  const auto problem = [](const char* text, auto read) {
+    try {
+      read(engine::Assets::ParseJson(text));
+    } catch (const std::exception& e) {
+      return engine::Assets::Problem(e);
+    }
+    return std::string("read");
+  };
+  EXPECT_EQ(problem(R"({"rooms": [{}, {"at": "x"}]})", [](const engine::Json& j) { j.at("rooms").at(1).at("at").get<float>(); }),
+            "rooms[1].at: type must be number, but is string");
+  EXPECT_EQ(problem(R"({"a~b/c": true})", [](const engine::Json& j) { j.at("a~b/c").get<std::string>(); }),
+            "a~b/c: type must be string, but is boolean");
+  EXPECT_EQ(problem("[]", [](const engine::Json& j) { j.at("x"); }), "cannot use at() with array");
 }
 
 TEST(Assets, NamedAssetsAreFoundByTypeAndName) {

@@ -120,20 +120,30 @@ TEST_F(StandInsTest, AnalyticsAppendsOneLinePerEventAndAFailedWriteIsSaidOnce) {
 }
 
 TEST_F(StandInsTest, ADamagedNotificationsFileIsSaidAndCountsAsEmpty) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"not JSON", "tomorrow"},
-      {"not an array", R"({"title": "Dark Sums"})"},
-      {"a field missing", R"([{"title": "Dark Sums", "fireAt": "2001-01-01T00:00:00Z"}])"},
-      {"a local time", R"([{"title": "Dark Sums", "text": "", "fireAt": "2001-01-01 00:00:00"}])"},
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* says;
   };
-  for (const auto& [what, text] : cases) {
-    SCOPED_TRACE(what);
-    std::ofstream(dataFolder() / "notifications.json") << text;
+  const Case cases[] = {
+      {"not JSON", "tomorrow", "notifications.json: parse error"},
+      {"not an array", R"({"title": "Dark Sums"})", "not a JSON array"},
+      {"a field missing", R"([{"title": "Dark Sums", "fireAt": "2001-01-01T00:00:00Z"}])",
+       "notifications.json: [0]: key 'text' not found"},
+      {"a title that is no text", R"([{"title": 7, "text": "", "fireAt": "2001-01-01T00:00:00Z"}])",
+       "notifications.json: [0].title: type must be string"},
+      {"a local time", R"([{"title": "Dark Sums", "text": "", "fireAt": "2001-01-01 00:00:00"}])", "fireAt"},
+      {"nested 60,000 deep", std::string(60000, '[') + std::string(60000, ']'), "nests deeper than 64"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(dataFolder() / "notifications.json") << c.text;
     log_.Clear();
     engine::NotificationFile notifications;
     EXPECT_TRUE(notifications.pending().empty());
     EXPECT_TRUE(notifications.TakeDelivered().empty());
     EXPECT_EQ(log_.Count(engine::LogLevel::Warning), 1u);
+    EXPECT_TRUE(log_.Contains(c.says)) << log_.lines().back().text;
     notifications.Schedule({.title = "Dark Sums", .text = "Back soon", .delay = std::chrono::minutes(1)});
     EXPECT_EQ(engine::Json::parse(Read("notifications.json")).size(), 1u);
   }

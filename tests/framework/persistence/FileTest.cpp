@@ -1,6 +1,7 @@
 // The record store: record files, their exact bytes, damaged files, and saving on pause and quit.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <functional>
@@ -194,6 +195,36 @@ TEST_F(RecordStore, ARecordThatIsASymlinkIsSavedToWhereItPointsAndStaysALink) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(elsewhere.path()), {}), 1);
 }
 
+TEST_F(RecordStore, ALinkToWhatIsNotARecordIsLeftAloneAndNeverSavedThrough) {
+  testsupport::TempFolder elsewhere;
+  const std::filesystem::path passwd = elsewhere.path() / "passwd", missing = elsewhere.path() / "profile";
+  const std::string accounts = "root:x:0:0:root:/root:/bin/sh\nplayer:x:1000:1000::/home/player:/bin/sh\n";
+  const std::pair<const char*, std::filesystem::path> cases[] = {
+      {"a link to a file that is not a record", passwd},
+      {"a link to a record the game refuses", elsewhere.path() / "refused.ea"},
+      {"a link to nothing", missing},
+  };
+  for (const auto& [what, target] : cases) {
+    SCOPED_TRACE(what);
+    testsupport::ForgetRecords();
+    std::filesystem::remove(RecordPath(kFile));
+    testsupport::WriteFileBytes(passwd, accounts);
+    testsupport::WriteFileBytes(elsewhere.path() / "refused.ea", RecordFileOf(R"({"level":-4})"));
+    const std::string before = std::filesystem::exists(target) ? testsupport::ReadFileBytes(target) : "";
+    std::filesystem::create_symlink(target, RecordPath(kFile));
+    log_.Clear();
+    Data& data = Data::instance();
+    EXPECT_EQ(data.level, 0);
+    EXPECT_EQ(log_.Count("cannot read the record " + RecordPath(kFile).string()), 1u);
+    data.level = 5;
+    Data::Save();
+    EXPECT_EQ(log_.Count(LogLevel::Error), 2u) << "the read, and the save that is not made";
+    EXPECT_EQ(std::filesystem::exists(target) ? testsupport::ReadFileBytes(target) : "", before);
+    EXPECT_TRUE(std::filesystem::is_symlink(RecordPath(kFile)));
+    EXPECT_FALSE(std::filesystem::exists(RecordPath(std::string(kFile) + ".damaged")));
+  }
+}
+
 TEST_F(RecordStore, AFileWrittenWithOtherKeyMaterialIsReplacedByTheDefaults) {
   Plant(RecordFileOf(R"({"level":4,"book":6,"lastSafeZone":1})"));
   engine::Json device = testsupport::GameDeviceJson();
@@ -317,6 +348,37 @@ TEST_F(RecordStore, ALeftoverTemporaryFileIsNeitherReadNorInTheWay) {
   Data::Save();
   EXPECT_EQ(SavedJson(kFile), R"({"level":3,"book":1,"lastSafeZone":0})");
   EXPECT_FALSE(std::filesystem::exists(TemporaryPath()));
+}
+
+TEST_F(RecordStore, TheFirstOpenRemovesWhatSavesOfEndedProcessesLeftAndNothingElse) {
+  // A process that has ended, and whose id is free.
+  const pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  ASSERT_GT(ended, 0);
+  ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+  const std::string gone = std::to_string(ended), running = std::to_string(::getppid());
+  struct Case {
+    std::string name;
+    bool removed;
+  };
+  const Case cases[] = {
+      {"." + std::string(kFile) + "." + gone + ".tmp", true},
+      {".(Pelk.Audio+Data).ea.damaged." + gone + ".tmp", true},
+      {"." + std::string(kFile) + "." + running + ".tmp", false},  // its save may be under way
+      {".notes.txt." + gone + ".tmp", false},                      // not the store's
+      {"." + std::string(kFile) + ".x" + gone + ".tmp", false},
+      {std::string(kFile) + "." + gone + ".tmp", false},
+  };
+  for (const Case& c : cases) testsupport::WriteFileBytes(RecordPath(c.name), "an unfinished save");
+  Data::instance();
+  for (const Case& c : cases) EXPECT_NE(std::filesystem::exists(RecordPath(c.name)), c.removed) << c.name;
+  EXPECT_EQ(log_.Count("removed the unfinished save"), 2u);
+
+  // Later opens of the run leave them alone: a save of this run may be under way.
+  const std::string own = "." + std::string(kFile) + "." + gone + ".tmp";
+  testsupport::WriteFileBytes(RecordPath(own), "an unfinished save");
+  Pelk::File::Open<Data>("second");
+  EXPECT_TRUE(std::filesystem::exists(RecordPath(own)));
 }
 
 TEST_F(RecordStore, WithoutTheDeviceSettingsTheFirstOpenFailsWithANullReference) {

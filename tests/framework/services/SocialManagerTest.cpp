@@ -83,6 +83,16 @@ TEST_F(SocialManagerTest, RatingOpensTheStorePageAndRemembersIt) {
   EXPECT_TRUE(Data::instance().isUserRated);
 }
 
+TEST_F(SocialManagerTest, ARatingFromTheMainMenusStarKeepsThePromptAwayThoughItNeverShowed) {
+  social_->DoMenuRating();  // the star, with the prompt never asked for
+  EXPECT_TRUE(Data::instance().isUserRated);
+  EXPECT_FALSE(Data::instance().isRequestedRating);
+  social_->RequestRating();  // the first entry into level mode at level 1
+  EXPECT_FALSE(panel_->activeSelf());
+  EXPECT_EQ(engine::Time::scale(), 1.0f);
+  EXPECT_EQ(log_.Count("User is rated, not showing again."), 1u);
+}
+
 TEST_F(SocialManagerTest, EachTripToTheBackgroundLeavesOneFreshReminderAndComingBackCancelsIt) {
   const auto within = [](engine::WallClock::time_point at, std::chrono::minutes ahead) {
     const auto expected = engine::WallClock::now() + ahead;
@@ -133,6 +143,41 @@ TEST_F(NotificationToastTest, ANotificationDueWhileAwayIsAToastAtTheNextStartAnd
   EXPECT_EQ(toast->GetComponentsInChildren<engine::Text>()[0]->text, "Dark Sums");
   Frames(4 * 60 + 1);
   EXPECT_FALSE(toast->activeInHierarchy());
+}
+
+TEST_F(NotificationToastTest, AReminderLongerThanAToastShowsIsCutToItsFirstCharactersSaidOnce) {
+  using Pelk::NotificationToast;
+  const std::string title(NotificationToast::kTitleLength, 'T'), text(NotificationToast::kTextLength - 1, 't');
+  struct Case {
+    std::string title, text;
+    std::string shownTitle, shownText;
+    bool cut;
+  };
+  const Case cases[] = {
+      {title, text + "e", title, text + "e", false},
+      {title + "T", text, title, text, true},
+      {title, text + "éé", title, text + "é", true},  // two bytes a character: never cut in two
+      {std::string(100000, 'x'), std::string(1 << 20, 'y'), std::string(title.size(), 'x'),
+       std::string(text.size() + 1, 'y'), true},
+  };
+  engine::Json due = engine::Json::array();
+  for (std::size_t i = 0; i < std::size(cases); ++i)  // shown in the order they came due
+    due.push_back({{"title", cases[i].title}, {"text", cases[i].text}, {"fireAt", "2001-01-0" + std::to_string(i + 1) + "T00:00:00Z"}});
+  testsupport::WriteFileBytes(dataFolder() / "notifications.json", due.dump());
+  engine().AddServer<engine::NotificationFile>();  // the next start
+  engine::CreateObject("Notifications").AddComponent<NotificationToast>();
+  bool first = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title.size());
+    log_.Clear();
+    Frames(first ? 1 : 4 * 60);  // each toast stays 4 s
+    first = false;
+    const auto texts = engine::FindByName("NotificationToast")->GetComponentsInChildren<engine::Text>();
+    EXPECT_EQ(texts.at(0)->text, c.shownTitle);
+    EXPECT_EQ(texts.at(1)->text, c.shownText);
+    EXPECT_EQ(log_.Count(engine::LogLevel::Warning), c.cut ? 1u : 0u);
+    EXPECT_EQ(log_.Count("is cut to the 48 and 140 a toast shows"), c.cut ? 1u : 0u);
+  }
 }
 
 }  // namespace

@@ -98,6 +98,30 @@ TEST_F(BookTest, TheBooksAndThenTheItemsEachTakeAPointOfTheirOwn) {
   EXPECT_TRUE(items.spawnPoints.empty());
 }
 
+TEST_F(BookTest, ItemsDrawFromTheirOwnPointsAndTheBooksLeftoversAlike) {
+  // Three items, three points of their own (z 5) and three the books left (z 0): each start
+  // puts some of the items here, some there.
+  int onLeftovers = 0, onOwn = 0;
+  for (int seed = 1; seed <= 30; ++seed) {
+    engine::Random::Seed(seed);
+    engine::SceneObject& holder = engine::CreateObject("Spawners");
+    auto& items = holder.AddComponent<ItemSpawnManager>();
+    for (const char* name : {"Key", "Fuse", "Candle"})
+      items.items.push_back(Named(name, [](engine::SceneObject& copy) { copy.AddComponent<Item>(); }));
+    items.spawnPoints = Points(3, 5.0f);
+    items.SpawnItems(Points(3, 0.0f));
+    for (const Item* item : engine::FindObjectsOfType<Item>()) {
+      ++(item->transform().position().z == 0.0f ? onLeftovers : onOwn);
+      engine::Destroy(&item->sceneObject());
+    }
+    engine::Destroy(&holder);
+    Frames(1);
+  }
+  EXPECT_EQ(onLeftovers + onOwn, 90);
+  EXPECT_GT(onLeftovers, 20);
+  EXPECT_GT(onOwn, 20);
+}
+
 TEST_F(BookTest, TooFewPointsStopThePlacingWithAnError) {
   auto& items = engine::CreateObject("Item Spawn Manager").AddComponent<ItemSpawnManager>();
   items.items.push_back(Named("Key", [](engine::SceneObject& copy) { copy.AddComponent<Item>(); }));

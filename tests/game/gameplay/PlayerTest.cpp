@@ -27,6 +27,7 @@
 #include "game/gameplay/Map.h"
 #include "game/gameplay/Player.h"
 #include "game/gameplay/RunBtn.h"
+#include "support/CountingZobu.h"
 #include "support/SimulationFixture.h"
 #include "support/TestHouse.h"
 #include "support/UIFixture.h"
@@ -315,9 +316,11 @@ TEST_F(PlayerTest, TheActionUsesWhatLiesWithinReachOfTheFirstLayer) {
     int layer;
     bool queriesSeeTriggers;
     bool usable;
-    bool lit;  // the reticle's second dot
+    bool lit;  // the reticle's second dot, and the action button's picture
     int uses;
   };
+  engine::Image& action = ImageAt("Action", {1100.0f, 600.0f}, {100, 100});
+  calculator->actionBtn = &action.sceneObject().AddComponent<engine::Button>();
   for (const Case c : {Case{1.0f, false, 0, false, true, true, 1}, Case{1.6f, false, 0, false, true, false, 0},
                        Case{1.0f, false, 3, false, true, false, 0}, Case{1.0f, false, 0, false, false, false, 0},
                        Case{1.0f, true, 0, false, true, false, 0}, Case{1.0f, true, 0, true, true, false, 1}}) {
@@ -331,6 +334,8 @@ TEST_F(PlayerTest, TheActionUsesWhatLiesWithinReachOfTheFirstLayer) {
     Frames(2);
     EXPECT_TRUE(player->normalRedDot->activeSelf());
     EXPECT_EQ(player->interactiveRedDot->activeSelf(), c.lit) << c.distance << " " << c.trigger << " " << c.layer;
+    EXPECT_EQ(action.enabled(), c.lit) << c.distance << " " << c.trigger << " " << c.layer;
+    EXPECT_TRUE(action.sceneObject().activeSelf()) << "drawn or not, the button takes presses";
     Input::KeyDown(engine::Key::Q);
     Frames(1);
     Input::KeyUp(engine::Key::Q);
@@ -377,22 +382,28 @@ TEST_F(PlayerTest, AThingThatGoesWhenUsedLeavesTheReachInThatFrame) {
   EXPECT_FALSE(player->IsInteractable());
 }
 
-TEST_F(PlayerTest, UsingALeafOfADoubleDoorOpensTheLeavesNearTheHitPoint) {
+TEST_F(PlayerTest, UsingALeafOfADoubleDoorOpensTheLeavesWithin5MetresOfTheHitPoint) {
   rig->localEulerAngles({0.0f, 0.0f, 0.0f});
   const Vec3 ahead = rig->position() + Vec3(0.0f, 0.0f, 1.0f);
+  struct Case {
+    float nearEdge;  // the leaf's nearest point, metres east of the hit point
+    bool opens;
+  };
+  // The aimed leaf, its partner, and leaves of other doors just inside and just outside the
+  // reach, which counts to a leaf's nearest point, not its middle.
+  const Case cases[] = {{-0.75f, true}, {0.15f, true}, {4.9f, true}, {5.1f, false}, {7.0f, false}};
   std::vector<BigDoor*> leaves;
-  for (const float x : {-0.3f, 0.6f, 7.0f}) {
-    engine::SceneObject& panel = testsupport::MakeBox("Leaf", ahead + Vec3(x, 0.0f, 0.0f), {0.9f, 2.1f, 0.05f}, false);
-    auto& renderer = panel.AddComponent<engine::MeshRenderer>();
-    renderer.mesh = engine::Primitives::Box({0.9f, 2.1f, 0.05f});
+  for (const Case& c : cases) {
+    const Vec3 middle = ahead + Vec3(c.nearEdge + 0.45f, 0.0f, 0.0f);
+    engine::SceneObject& panel = testsupport::MakeBox("Leaf", middle, {0.9f, 2.1f, 0.05f}, false);
+    panel.AddComponent<engine::MeshRenderer>().mesh = engine::Primitives::Box({0.9f, 2.1f, 0.05f});
     leaves.push_back(&panel.AddComponent<BigDoor>());
   }
   Frames(2);
   Input::KeyDown(engine::Key::Q);
   Frames(1);
-  EXPECT_TRUE(leaves[0]->isOpenning);
-  EXPECT_TRUE(leaves[1]->isOpenning) << "within 5 m of the hit point";
-  EXPECT_FALSE(leaves[2]->isOpenning);
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(leaves[i]->isOpenning, cases[i].opens) << "a leaf " << cases[i].nearEdge << " m away";
 }
 
 TEST_F(PlayerTest, TheStartWarpsToTheSafeZoneOrInLevelModeToTheSavedPoint) {
@@ -423,6 +434,7 @@ TEST_F(PlayerTest, TheStartWarpsToTheSafeZoneOrInLevelModeToTheSavedPoint) {
 }
 
 TEST_F(PlayerTest, ReviveStandsTheCaughtBodyUprightAndLetsItMoveAgain) {
+  const auto& ads = engine().AddServer<testsupport::CountingZobu>();
   Grandma::isOver = true;
   Calculator::adCount = 2;
   body->constraints = engine::RigidBodyConstraints::None;
@@ -431,12 +443,37 @@ TEST_F(PlayerTest, ReviveStandsTheCaughtBodyUprightAndLetsItMoveAgain) {
   Frames(10);
   EXPECT_EQ(Flat(Travel()), Vec3(0.0f)) << "a caught player neither walks";
   player->Revive();
+  EXPECT_EQ(ads.shown, 1) << "getting up costs an ad";
   EXPECT_FALSE(Grandma::isOver);
   EXPECT_EQ(Calculator::adCount, 0);
   EXPECT_EQ(body->constraints, engine::RigidBodyConstraints::FreezeRotation);
   Frames(5);
   EXPECT_LT(glm::angle(body->transform().rotation()), 1e-4f);
   EXPECT_GT(glm::length(Flat(Travel())), 0.5f * FullSecond());
+}
+
+TEST_F(PlayerTest, GettingUpWarpsToTheSafeZoneClearsTheBloodAndClosesTheOffer) {
+  engine().AddServer<testsupport::CountingZobu>();
+  engine::SceneObject& offer = engine::UIBuilder::MakeImage(canvas->sceneObject(), "Revive").sceneObject();
+  calculator->revive = offer;
+  engine::Image& blood = engine::UIBuilder::MakeImage(canvas->sceneObject(), "Blood", {0.5f, 0.0f, 0.0f, 1.0f});
+  blood.sceneObject().tag = "Finish";
+  // Caught far from the safe zone, spawn point 1, and thrown about.
+  body->transform().position({30.0f, 0.0f, 30.0f});
+  rig->localEulerAngles({20.0f, 0.0f, 0.0f});
+  Grandma::isOver = true;
+  calculator->ShowAdsOrRevive();
+  ASSERT_TRUE(offer.activeSelf());
+  Frames(1);
+
+  calculator->Revive();
+  Frames(2);
+  const engine::Transform& safe = Map::instance->spawnPoints.at(1)->transform();
+  EXPECT_LT(glm::distance(Position(), safe.position() + Vec3(0.0f, 1.0f, 0.0f)), 1e-4f);
+  EXPECT_NEAR(Yaw(*rig), Yaw(safe), 1e-3f);
+  EXPECT_EQ(blood.color.a, 0.0f);
+  EXPECT_FALSE(offer.activeSelf());
+  EXPECT_FALSE(Grandma::isOver);
 }
 
 TEST_F(PlayerTest, TheRunFlagFollowsTheRunButtonTheEastButtonAndAReset) {

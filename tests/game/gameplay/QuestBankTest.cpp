@@ -28,11 +28,14 @@ TEST(QuestBank, ABadBankIsOneMessageNamingTheFileAndTheEntry) {
   const std::pair<std::string, std::string> cases[] = {
       {"[]", "the bank holds no questions"},
       {"{}", "the bank is a JSON array of questions"},
-      {"[" + good + ", ", "parse error"},
+      {"[" + good + ", ", "[1]: parse error"},
+      {R"([{"question": 1e999, "answer": "2"}])", "[0].question: number overflow parsing '1e999'"},
       {std::string(100, '[') + std::string(100, ']'), "nests deeper than 64"},
       {"[" + good + ", 7]", "[1]: is not an object with a question and an answer"},
       {R"([{"answer": "2"}])", "[0].question: is missing"},
       {R"([{"question": "", "answer": "2"}])", "[0].question: is empty"},
+      {"[" + good + R"(, {"question": "12345 + 6789 - 12 = ?", "answer": "2"}])",
+       "[1].question: is 21 characters long; the calculator shows 20"},
       {R"([{"question": "1 + 1 = ?", "answer": 2}])", "[0].answer: is not a string"},
       {R"([{"question": "3 / 2 = ?", "answer": "1.5"}])", R"([0].answer: "1.5" cannot be typed)"},
       {R"([{"question": "?", "answer": ""}])", "[0].answer: is empty"},
@@ -49,6 +52,8 @@ TEST(QuestBank, ABadBankIsOneMessageNamingTheFileAndTheEntry) {
     EXPECT_EQ(message.rfind(std::string(kFile) + ": ", 0), 0u) << message;
     EXPECT_NE(message.find(problem), std::string::npos) << text << "\n" << message;
   }
+  // Characters, not bytes: "×" is two.
+  EXPECT_EQ(Problem(R"([{"question": "1234 × 5678 + 90 = ?", "answer": "2"}])"), "");
   for (const char* typeable : {"0", "-1", "12345", "-9999", "40"})
     EXPECT_EQ(Problem(R"([{"question": "?", "answer": ")" + std::string(typeable) + R"("}])"), "") << typeable;
 }
