@@ -50,6 +50,7 @@ constexpr float kHideWithin = 4.0f;    // metres of walk to a hiding place it wo
 constexpr float kHerHead = 1.5f;       // what it looks for to see her
 constexpr float kOutWhenFar = 14.0f;   // her steps farther than this, it comes out
 constexpr double kLongestHide = 20.0;  // game seconds
+constexpr int kLookAroundFrames = 70;  // at a room it came to look about in, a turn on the spot
 
 float Flat(Vec3 a, Vec3 b) { return glm::distance(Vec2(a.x, a.z), Vec2(b.x, b.z)); }
 // Whether `at` lies within `reach` of the feet seen from above and on their floor: from a hair below
@@ -140,11 +141,19 @@ bool HouseWalk::Play(const Wants& wants) {
   See(eye.position(), feet);
   Visit(feet);
   if (warped) goal_.reset();
+  if (lookAround_ > 0 && !warped && !GrandmaWithin(feet, kChaseRange)) {
+    --lookAround_;
+    Hold(Key::W, false, walking_);
+    Turn(player.inputManager->currentRotation.x + 30.0f, 0.0f);
+    UseWhatLights();
+    return false;
+  }
+  lookAround_ = 0;
   if (!goal_ || frame_ % kChooseEvery == 0) Choose(feet, wants);
   if (goal_) Follow(eye.position(), feet);
   CheckStuck(feet);
   UseWhatLights();
-  return GrandmaWithin(feet, kGrandmaNear).has_value();
+  return GrandmaWithin(feet, kChaseRange).has_value();  // she hunts it: it runs
 }
 
 void HouseWalk::Stop() {
@@ -300,6 +309,7 @@ void HouseWalk::Follow(Vec3 eye, Vec3 feet) {
     rooms_.at(static_cast<std::size_t>(goal_->room)).visitedAt = engine::Time::time();
     goal_.reset();
     Hold(Key::W, false, walking_);
+    lookAround_ = kLookAroundFrames;
     return;
   }
   const Vec3 toward = nearThing ? goal_->at + Vec3(0.0f, kThingHeight, 0.0f) : next;

@@ -87,6 +87,7 @@ class HouseWalk {
   bool walking_ = false, side_ = false, using_ = false;
   bool hideNow_ = false;  // the reticle is on the place it means to hide in
   int useCooldown_ = 0;
+  int lookAround_ = 0;  // frames of turning on the spot left
   double hiddenAt_ = -1.0;
 };
 

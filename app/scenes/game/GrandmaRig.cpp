@@ -29,8 +29,8 @@ struct Pace {
   float speed;         // metres a second
   float acceleration;  // metres a second squared
 };
-constexpr Pace kPaces[] = {{.speed = 2.4f, .acceleration = 8.0f},
-                           {.speed = 2.9f, .acceleration = 10.0f},
+constexpr Pace kPaces[] = {{.speed = 2.2f, .acceleration = 8.0f},
+                           {.speed = 2.6f, .acceleration = 10.0f},
                            {.speed = 3.4f, .acceleration = 12.0f}};
 constexpr float kAngularSpeed = 360.0f;
 constexpr float kAgentRadius = 0.3f;  // the house's mesh is baked for this radius
