@@ -207,7 +207,9 @@ void HouseWalk::Choose(Vec3 feet, const Wants& wants) {
   } else if (place)
     next = Goal{place->at, place->kind};
   else {
-    // Nothing known: look about in the room it has been in least lately, the nearest of those.
+    // Nothing known: look about in the room it has been in least lately, the nearest of those; a
+    // room it is on its way to it goes on to, not away as soon as it steps in.
+    if (goal_ && goal_->room >= 0) return;
     float best = 0.0f;
     for (std::size_t i = 0; i < rooms_.size(); ++i) {
       const std::optional<Vec3> middle = engine::NavMesh::NearestPoint(rooms_[i].centre, 3.0f);

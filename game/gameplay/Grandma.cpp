@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/StdCompat.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
@@ -112,7 +113,10 @@ void Grandma::OnUpdate() {
   caught_ = isOver;
   WatchHiding();
   SelfOpenDoor();
-  Attack();
+  if (!Attack() && engine::Time::time() < restUntil_) {
+    navMeshAgent->SetDestination(transform().position());
+    return;
+  }
 
   const Vec3 at = transform().position();
   if (glm::distance(lastPos, at) <= kStandStep) {
@@ -161,26 +165,27 @@ void Grandma::GetRandomDestination() {
   navMeshAgent->SetDestination(destination);
 }
 
-void Grandma::Attack() {
+bool Grandma::Attack() {
   Player* player = Player::instance.get();
-  if (!player || isOver || HeldOff()) return;
+  if (!player || isOver || HeldOff()) return false;
   if (foundIn_ && player->hiddenIn() == foundIn_.get()) {
     // She makes for the place she saw him go into, opens it and catches him there.
     const Vec3 out = foundIn_->out.position;
     destination = out;
     transform().LookAt(Vec3(out.x, transform().position().y, out.z));
     const Vec3 at = transform().position();
-    if (glm::distance(glm::vec2(at.x, at.z), glm::vec2(out.x, out.z)) > kOpensFrom) return;
+    if (glm::distance(glm::vec2(at.x, at.z), glm::vec2(out.x, out.z)) > kOpensFrom) return true;
     foundIn_ = nullptr;
     player->LeaveHiding();
     Catch(&player->inputManager->Body());
-    return;
+    return true;
   }
   const Vec3 target = player->transform().position();
-  if (glm::distance(transform().position(), target) >= kChaseRange) return;
+  if (glm::distance(transform().position(), target) >= kChaseRange) return false;
   if (animator_) animator_->SetTrigger("Attack");
   destination = target;
   transform().LookAt(target);
+  return true;
 }
 
 void Grandma::SelfOpenDoor() {
@@ -239,6 +244,7 @@ void Grandma::StandFarFrom(Vec3 player) {
   if (!best) return;
   navMeshAgent->Warp(chosen);
   GetRandomDestination();
+  restUntil_ = engine::Time::time() + restAfterStart;
 }
 
 void Grandma::WarnOfWhatIsMissing() const {

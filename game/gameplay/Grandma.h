@@ -37,6 +37,8 @@ class Grandma : public engine::Component {
   // Screens under which she neither chases nor catches, as while a sum shows: a mode's first page,
   // read before the player can move.
   std::vector<engine::Ref<engine::SceneObject>> holdingScreens;
+  // Game seconds she waits at a fair start before her rounds, unless he comes within her range.
+  float restAfterStart = 0.0f;
 
  protected:
   void OnStart() override;
@@ -46,7 +48,8 @@ class Grandma : public engine::Component {
 
  private:
   void GetRandomDestination();
-  void Attack();
+  // Whether she goes for him this frame.
+  bool Attack();
   void Catch(engine::RigidBody* body);
   // Notes each hiding as it begins: whether she saw him go in.
   void WatchHiding();
@@ -62,6 +65,7 @@ class Grandma : public engine::Component {
   engine::Ref<engine::Image> bloodOverlay_;  // the image tagged "Finish"
   bool caught_ = false;                      // isOver as she last saw it
   bool pageShowing_ = false;                 // a holding screen showed when she last looked
+  double restUntil_ = 0.0;                   // game time her rest at a fair start ends
   engine::Ref<engine::Animator> animator_;   // her figure's
   engine::Ref<HidingPlace> watched_;         // where he hid when she last looked
   engine::Ref<HidingPlace> foundIn_;         // a place she saw him go into
