@@ -41,6 +41,15 @@ bool ParseSeed(const std::string& text, std::optional<std::int32_t>& out) {
   return true;
 }
 
+bool ParseScale(const std::string& text, float& out) {
+  float scale = 0.0f;
+  const char* end = text.data() + text.size();
+  const auto [at, error] = std::from_chars(text.data(), end, scale);
+  if (error != std::errc() || at != end || !(scale >= 0.5f && scale <= 1.0f)) return false;
+  out = scale;
+  return true;
+}
+
 bool ParseAdsMode(const std::string& text, engine::AdsMode& out) {
   constexpr std::pair<const char*, engine::AdsMode> kModes[] = {
       {"test", engine::AdsMode::Test}, {"instant", engine::AdsMode::Instant}, {"none", engine::AdsMode::None}};
@@ -91,6 +100,13 @@ const std::vector<Option>& Options() {
        [](CommandLine& c, const std::string& v) { return ParseSeed(v, c.seed); }},
       {"--autoplay", "MODE", "a bot plays the game: level, story, free or timer",
        [](CommandLine& c, const std::string& v) { return (c.autoplay = autoplay::ModeNamed(v)).has_value(); }},
+      {"--frame-times", "FILE", "write each frame's real time and GL work to FILE, a line a frame",
+       [](CommandLine& c, const std::string& v) {
+         c.frameTimes = v;
+         return !v.empty();
+       }},
+      {"--render-scale", "F", "draw the 3D view at F (0.5..1) of the window's size, scaled up; the UI stays sharp",
+       [](CommandLine& c, const std::string& v) { return ParseScale(v, c.renderScale); }},
       {"--difficulty", "easy|normal|hard", "play at this difficulty (the saved one is kept)",
        [](CommandLine& c, const std::string& v) { return (c.difficulty = GameSettings::Named(v)).has_value(); }},
       {"--print-records", nullptr, "print each saved record as JSON, one line each, and exit",

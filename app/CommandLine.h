@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/autoplay/AutoplayMode.h"
-#include "engine/platform/Ads.h"
+#include "engine/services/Ads.h"
 #include "game/gameplay/GameSettings.h"
 
 namespace app {
@@ -25,9 +25,11 @@ struct CommandLine {
   std::filesystem::path screenshot;  // a PNG of the last frame, written when the game quits
   bool printRecords = false;         // print the saved records and exit, before any game starts
   engine::AdsMode ads = engine::AdsMode::Test;
-  std::filesystem::path input;                     // a script of input to play
-  std::optional<std::int32_t> seed;                // replaces the scene's seed of the random generator
-  std::optional<autoplay::AutoplayMode> autoplay;  // a bot plays the game in this mode
+  std::filesystem::path input;                         // a script of input to play
+  std::optional<std::int32_t> seed;                    // replaces the scene's seed of the random generator
+  std::optional<autoplay::AutoplayMode> autoplay;      // a bot plays the game in this mode
+  std::filesystem::path frameTimes;                    // a line per frame: its time and its GL work
+  float renderScale = 1.0f;                            // the 3D view's size against the window's, 0.5..1
   std::optional<GameSettings::Difficulty> difficulty;  // this run's, in place of the saved one
   bool help = false;
   // Every frame lasts 1/60 s, as headless, though the frames are shown: the web page's with a seed

@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/FrameTimes.h"
 #include "app/QuitSignals.h"
 #include "app/autoplay/Autoplayer.h"
 #include "app/scenes/GameScene.h"
@@ -11,14 +12,14 @@
 #include "engine/core/Clock.h"
 #include "engine/navigation/NavigationServer.h"
 #include "engine/physics/PhysicsServer.h"
-#include "engine/platform/AdScreen.h"
-#include "engine/platform/AnalyticsFile.h"
-#include "engine/platform/DummyAdmobClient.h"
-#include "engine/platform/HouseAdmobClient.h"
-#include "engine/platform/HouseZobuClient.h"
-#include "engine/platform/NotificationFile.h"
 #include "engine/platform/PlatformServer.h"
 #include "engine/render/RenderServer.h"
+#include "engine/services/AdScreen.h"
+#include "engine/services/AnalyticsFile.h"
+#include "engine/services/DummyAdmobClient.h"
+#include "engine/services/HouseAdmobClient.h"
+#include "engine/services/HouseZobuClient.h"
+#include "engine/services/NotificationFile.h"
 #include "engine/ui/UIServer.h"
 #include "framework/services/Monetization.h"
 #include "game/gameplay/GameSettings.h"
@@ -28,7 +29,6 @@ namespace {
 
 // The phone's services, as our own stand-ins: the house ads, analytics and notifications.
 void AddServices(engine::Engine& game, const CommandLine& options) {
-  // After the UI: a close pressed this frame is heard by the clients this frame.
   auto& screen = game.AddServer<engine::AdScreen>(options.ads, options.headless);
   game.AddServer<engine::HouseZobuClient>(screen);
   if (options.ads == engine::AdsMode::None)
@@ -39,7 +39,6 @@ void AddServices(engine::Engine& game, const CommandLine& options) {
   game.AddServer<engine::NotificationFile>();
 }
 
-// Ahead of the platform, so what it feeds is applied in the same frame.
 void AddScript(engine::Engine& game, script::Script script) {
   script::ScriptHooks hooks{.post =
                                 [](engine::AppEvent event) {
@@ -60,27 +59,29 @@ std::unique_ptr<engine::Engine> MakeGame(const CommandLine& options, std::option
     engineOptions.clock = std::make_unique<engine::ManualClock>(1.0 / 60.0);
   GameSettings::runDifficulty = options.difficulty;
   auto game = std::make_unique<engine::Engine>(std::move(engineOptions));
+  if (!options.frameTimes.empty()) game->AddServer<FrameTimes>(options.frameTimes);
 
   engine::WindowOptions window;
   window.width = options.windowWidth;
   window.height = options.windowHeight;
   window.headless = options.headless;
+  // Each server steps at its own stage (engine/core/Server.h); here each comes after those it is
+  // given, and goes before them.
   game->AddServer<QuitOnSignal>();
   if (script) AddScript(*game, std::move(*script));
   const std::int32_t seed = options.seed.value_or(scenes::kSeed);
   if (options.autoplay) game->AddServer<autoplay::Autoplayer>(*options.autoplay, seed);
   auto& platform = game->AddServer<engine::PlatformServer>(window);
-  engine::RenderServer* render =
-      drawing == Drawing::On
-          ? &game->AddServer<engine::RenderServer>(platform.window(), engine::RenderOptions{options.screenshot})
-          : nullptr;
+  engine::RenderServer* render = drawing == Drawing::On
+                                     ? &game->AddServer<engine::RenderServer>(
+                                           platform.window(), engine::RenderOptions{.screenshot = options.screenshot,
+                                                                                    .renderScale = options.renderScale})
+                                     : nullptr;
   game->AddServer<engine::UIServer>(render);
   AddServices(*game, options);
   game->AddServer<engine::PhysicsServer>();
-  // Agents walk before the animators pose what they carry.
   game->AddServer<engine::NavigationServer>();
   game->AddServer<engine::AnimationServer>();
-  // Servers present in the order added: audio last, after the frame has been drawn.
   game->AddServer<engine::AudioServer>(
       engine::AudioServerOptions{.headless = options.headless, .recordTo = options.audioOut});
 

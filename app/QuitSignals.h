@@ -10,7 +10,7 @@ namespace app {
 // Installs the handlers, for the whole process.
 void CatchQuitSignals();
 
-class QuitOnSignal final : public engine::Server {
+class QuitOnSignal final : public engine::Driver {
  public:
   void ReadInput() override;
 };

@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DataFolderLock.h"
+#include "app/FrameTimes.h"
 #include "app/Game.h"
 #include "app/PrintRecords.h"
 #include "app/QuitSignals.h"
@@ -77,6 +78,10 @@ int main(int argc, char** argv) {
   }
   if (!options.audioOut.empty() && !game->GetServer<engine::AudioServer>()->recording()) {
     std::cerr << "darksums: cannot write the audio file " << options.audioOut.string() << "\n";
+    return 2;
+  }
+  if (const auto* times = game->GetServer<app::FrameTimes>(); times && !times->writing()) {
+    std::cerr << "darksums: cannot write the frame times file " << options.frameTimes.string() << "\n";
     return 2;
   }
   game->Run(options.frames);

@@ -42,10 +42,10 @@ void BM_FigureFrame(benchmark::State& state) {
   auto& platform = game.AddServer<engine::PlatformServer>(window);
   auto& render = game.AddServer<engine::RenderServer>(platform.window());
   game.AddServer<engine::AnimationServer>();
-  engine::RenderSettings::Reset();
-  engine::RenderSettings::ambientLight = Vec3(0.1f);
-  engine::RenderSettings::fog = true;
-  engine::RenderSettings::fogEndDistance = 14.0f;
+  engine::RenderSettings::current = {};
+  engine::RenderSettings::current.ambientLight = Vec3(0.1f);
+  engine::RenderSettings::current.fog = true;
+  engine::RenderSettings::current.fogEndDistance = 14.0f;
 
   const auto wood = engine::Material::Make(Vec4(0.35f, 0.25f, 0.18f, 1.0f));
   Solid(engine::Primitives::Plane({20, 16}), Vec3(0.0f), wood);
@@ -77,7 +77,7 @@ void BM_FigureFrame(benchmark::State& state) {
   for (int i = 0; i < 10; ++i) frame();  // shaders compiled, buffers uploaded
   for (auto _ : state) frame();
   state.counters["draws"] = render.drawCalls();
-  engine::RenderSettings::Reset();
+  engine::RenderSettings::current = {};
 }
 BENCHMARK(BM_FigureFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -4,9 +4,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Objects.h"
-#include "engine/platform/AdScreen.h"
-#include "engine/platform/HouseAdmobClient.h"
-#include "engine/platform/HouseZobuClient.h"
+#include "engine/services/AdScreen.h"
+#include "engine/services/HouseAdmobClient.h"
+#include "engine/services/HouseZobuClient.h"
 #include "engine/ui/UIServer.h"
 #include "framework/services/HouseAdsView.h"
 

@@ -21,7 +21,7 @@
 
 namespace app::autoplay {
 
-class Autoplayer final : public engine::Server {
+class Autoplayer final : public engine::Driver {
  public:
   // The finger that presses buttons: beside the look finger, far from a touch screen's.
   static constexpr int kFinger = 30;

@@ -14,9 +14,9 @@
 
 #include "app/autoplay/Choices.h"
 #include "app/autoplay/LookDrag.h"
+#include "engine/core/Input.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/platform/Input.h"
 
 class HidingPlace;
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Input.h"
 #include "engine/core/UIRaycaster.h"
-#include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 
 namespace app::autoplay {

@@ -33,12 +33,12 @@ void Prepare() {
 }
 
 void ApplyLook(const PlanLook& look) {
-  engine::RenderSettings::ambientLight = look.ambient;
-  engine::RenderSettings::fog = true;
-  engine::RenderSettings::fogColor = look.fog;
-  engine::RenderSettings::fogStartDistance = look.fogStart;
-  engine::RenderSettings::fogEndDistance = look.fogEnd;
-  engine::RenderSettings::vignette = 0.55f;
+  engine::RenderSettings::current.ambientLight = look.ambient;
+  engine::RenderSettings::current.fog = true;
+  engine::RenderSettings::current.fogColor = look.fog;
+  engine::RenderSettings::current.fogStartDistance = look.fogStart;
+  engine::RenderSettings::current.fogEndDistance = look.fogEnd;
+  engine::RenderSettings::current.vignette = 0.55f;
 }
 
 // The house's own air: a source of its own loops the ambient sound, and the music switch silences it.
@@ -60,7 +60,7 @@ void Build() {
   const PlanLook& look = Calculator::isStoryMode ? plan.story : plan.free;
   ApplyLook(look);
   // The player's reach and his action then agree, and an open door's trigger never takes the action.
-  engine::Physics::queriesSeeTriggers = false;
+  engine::PhysicsSettings::current.queriesSeeTriggers = false;
   const House house = HouseBuilder::Build(*model, look);
   GameInterface& ui = GameInterface::Ensure();
   BuildPlayer(house, ui);

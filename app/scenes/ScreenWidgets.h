@@ -6,13 +6,16 @@
 #include <memory>
 #include <string>
 
-#include "app/scenes/ScreenColors.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuilder.h"
+#include "framework/ui/ScreenColors.h"
 
 namespace app::scenes {
+
+// The screens speak in the one colour table.
+using namespace Pelk::ScreenColors;
 
 engine::Text& MakeLabel(engine::SceneObject& parent, std::string name, std::string text, float fontSize,
                         engine::Vec4 color = kPaper, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);

@@ -1,11 +1,11 @@
 #include "app/scenes/StartupScene.h"
 
 #include "app/scenes/Managers.h"
-#include "app/scenes/ScreenColors.h"
 #include "app/scenes/Services.h"
 #include "engine/core/Objects.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UIBuilder.h"
+#include "framework/ui/ScreenColors.h"
 #include "game/screens/DynamicTitle.h"
 #include "game/screens/Loader.h"
 
@@ -15,6 +15,7 @@ namespace {
 using engine::UIBuilder;
 using engine::Vec2;
 using engine::Vec4;
+using namespace Pelk::ScreenColors;
 
 void Build(std::int32_t seed) {
   engine::SceneObject& eye = engine::CreateObject("Main Camera");

@@ -11,8 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/Input.h"
 #include "engine/core/Math.h"
-#include "engine/platform/Input.h"
 #include "engine/platform/Window.h"
 
 namespace app::script {

@@ -34,7 +34,7 @@ struct ScriptHooks {
   std::function<const engine::Text*()> question;
 };
 
-class ScriptPlayer final : public engine::Server {
+class ScriptPlayer final : public engine::Driver {
  public:
   // The finger a script touches with: well above the ones a touch screen gives the game.
   static constexpr int kFinger = 20;

@@ -1,5 +1,5 @@
 #pragma once
-// The animation server: at its step of the frame it advances every animator and every fade.
+// The animation server: at its step of the frame it advances every animator.
 
 #include "engine/core/Server.h"
 
@@ -7,8 +7,7 @@ namespace engine {
 
 class AnimationServer final : public Server {
  public:
-  AnimationServer();
-  ~AnimationServer() override;
+  Stage stage() const override { return Stage::Animation; }
   void Animate() override;
 };
 

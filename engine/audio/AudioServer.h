@@ -33,6 +33,7 @@ class AudioServer final : public Server {
  public:
   explicit AudioServer(AudioServerOptions options = {});
   ~AudioServer() override;
+  Stage stage() const override { return Stage::Audio; }
 
   // The running engine's audio server, or nullptr.
   static AudioServer* current();

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/App.h"
 #include "engine/core/Assets.h"
@@ -24,11 +25,14 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 }
 
 Engine::~Engine() {
+  // What its teardown calls finds this engine, even while another one is running.
+  Engine* const running = std::exchange(currentEngine, this);
   scenes_.WaitForWorker();
   world_.Clear();
   // Last added, first gone: a server may lean on one added before it (the renderer on the window).
+  frameOrder_.clear();
   while (!servers_.empty()) servers_.pop_back();
-  if (currentEngine == this) currentEngine = nullptr;
+  currentEngine = running == this ? nullptr : running;
 }
 
 Engine& Engine::current() {
@@ -37,6 +41,14 @@ Engine& Engine::current() {
 }
 
 bool Engine::exists() { return currentEngine != nullptr; }
+
+void Engine::Join(std::unique_ptr<Server> server) {
+  const Stage stage = server->stage();
+  const auto after = std::upper_bound(frameOrder_.begin(), frameOrder_.end(), stage,
+                                      [](Stage joining, const Server* other) { return joining < other->stage(); });
+  frameOrder_.insert(after, server.get());
+  servers_.push_back(std::move(server));
+}
 
 void Engine::Start() {
   if (started_) return;
@@ -48,24 +60,24 @@ void Engine::Step() {
   if (!started_) Start();
   options_.clock->BeginFrame();
   const double now = options_.clock->Now();
-  const bool held = stdx::any_of(servers_, [](const auto& server) { return server->HoldsGame(); });
+  const bool held = stdx::any_of(frameOrder_, [](const Server* server) { return server->HoldsGame(); });
   Time::Advance(now - lastClock_, held);
   lastClock_ = now;
 
-  for (auto& server : servers_) server->ReadInput();
+  for (Server* server : frameOrder_) server->ReadInput();
   if (held) {
     // No component, physics step, routine or scene load of the game: it goes on where it stood.
-    for (auto& server : servers_) server->Present();
+    for (Server* server : frameOrder_) server->Present();
     world_.FreeDestroyed();
     return;
   }
   world_.StartPending();
-  for (auto& server : servers_) server->Simulate();
+  for (Server* server : frameOrder_) server->Simulate();
   world_.Update();
   world_.routines().ResumeWaiting();
-  for (auto& server : servers_) server->Animate();
+  for (Server* server : frameOrder_) server->Animate();
   world_.LateUpdate();
-  for (auto& server : servers_) server->Present();
+  for (Server* server : frameOrder_) server->Present();
   world_.routines().ResumeEndOfFrame();
   world_.FreeDestroyed();
   scenes_.ServePending();
@@ -90,7 +102,7 @@ void Engine::Quit() {
   quitDelivered_ = true;
   world_.BroadcastQuit();
   App::onQuit.Invoke();
-  for (auto& server : servers_) server->Shutdown();
+  for (Server* server : frameOrder_) server->Shutdown();
 }
 
 }  // namespace engine

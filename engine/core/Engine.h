@@ -1,13 +1,20 @@
 #pragma once
 // The engine: the world, the servers and the frame loop.
 //
-// One frame (Step):
-//  1. clocks                    2. input (servers)           3. OnStart of new components
-//  4. physics (servers)         5. OnUpdate                  6. frame, seconds and condition waits
-//  7. navigation, animation     8. OnLateUpdate              9. render, UI, audio (servers)
-// 10. end-of-frame waits       11. free what was destroyed; serve a pending scene load
-// A frame that a server holds (a full-screen ad, Server::HoldsGame) runs only 2 and 9, then frees
-// what was destroyed; the game's clocks stand still through it.
+// One frame (Step), with the stages of the servers that take part in each step (Server.h):
+//  1. clocks
+//  2. input: drivers, platform, interface (the UI's pointer events), services
+//  3. OnStart of new components
+//  4. physics
+//  5. OnUpdate
+//  6. frame, seconds and condition waits
+//  7. navigation, animation; the interface's fades
+//  8. OnLateUpdate
+//  9. render (the 3D scene, then the UI over it), audio
+// 10. end-of-frame waits
+// 11. free what was destroyed; serve a pending scene load
+// A frame that a server holds (a full-screen ad, Server::HoldsGame) runs only steps 2 and 9,
+// then frees what was destroyed; the game's clocks stand still through it.
 
 #include <cstdint>
 #include <filesystem>
@@ -16,6 +23,7 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/InputState.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Server.h"
 #include "engine/core/World.h"
@@ -40,10 +48,13 @@ class Engine {
   static Engine& current();
   static bool exists();
 
+  // The server joins the frame at its stage, after those of its stage added before it.
   template <class T, class... Args>
   T& AddServer(Args&&... args) {
-    servers_.push_back(std::make_unique<T>(std::forward<Args>(args)...));
-    return static_cast<T&>(*servers_.back());
+    auto server = std::make_unique<T>(std::forward<Args>(args)...);
+    T& added = *server;
+    Join(std::move(server));
+    return added;
   }
   template <class T>
   T* GetServer() const {
@@ -53,6 +64,8 @@ class Engine {
   }
 
   World& world() { return world_; }
+  // Touches, keys and the controller: the platform feeds it, Input reads it.
+  InputState& input() { return input_; }
   SceneLoader& scenes() { return scenes_; }
   const EngineOptions& options() const { return options_; }
   Clock& clock() { return *options_.clock; }
@@ -74,10 +87,14 @@ class Engine {
   void Quit();
 
  private:
+  void Join(std::unique_ptr<Server> server);
+
   EngineOptions options_;
+  InputState input_;
   World world_;
-  std::vector<std::unique_ptr<Server>> servers_;
-  SceneLoader scenes_{world_, servers_};
+  std::vector<std::unique_ptr<Server>> servers_;  // in the order they were added: the last goes first
+  std::vector<Server*> frameOrder_;               // by stage, then as added
+  SceneLoader scenes_{world_, frameOrder_};
   double lastClock_ = 0.0;
   bool started_ = false;
   bool quitRequested_ = false;

@@ -124,7 +124,7 @@ void SceneLoader::Switch(const SceneDefinition& definition, bool prepared) {
   world_.FreeDestroyed();
   activeIndex_ = definition.buildIndex;
   activeName_ = definition.name;
-  for (auto& server : servers_) server->ResetSceneSettings();
+  for (Server* server : servers_) server->ResetSceneSettings();
   if (!prepared) Prepare(definition, servers());
   world_.BeginConstruction();
   try {
@@ -132,16 +132,12 @@ void SceneLoader::Switch(const SceneDefinition& definition, bool prepared) {
   } catch (const std::exception& e) {
     Log::Error("building scene '" + definition.name + "' failed: " + e.what());
   }
-  for (auto& server : servers_) server->SceneBuilt(definition.level);
+  for (Server* server : servers_) server->SceneBuilt(definition.level);
   world_.EndConstruction();
 }
 
 // The servers as they stand, for a worker that must not read the engine's list while it grows.
-std::vector<Server*> SceneLoader::servers() const {
-  std::vector<Server*> list;
-  for (const auto& server : servers_) list.push_back(server.get());
-  return list;
-}
+std::vector<Server*> SceneLoader::servers() const { return servers_; }
 
 void Scenes::Register(SceneDefinition definition) { Engine::current().scenes().Register(std::move(definition)); }
 void Scenes::Load(int buildIndex) { Engine::current().scenes().Load(buildIndex); }

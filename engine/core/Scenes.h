@@ -61,7 +61,8 @@ class Server;
 // Scene registry and the pending load; owned by the engine.
 class SceneLoader {
  public:
-  SceneLoader(World& world, std::vector<std::unique_ptr<Server>>& servers) : world_(world), servers_(servers) {}
+  // `servers` in the frame's order, as the engine keeps them.
+  SceneLoader(World& world, const std::vector<Server*>& servers) : world_(world), servers_(servers) {}
   ~SceneLoader();
 
   void Register(SceneDefinition definition);
@@ -87,7 +88,7 @@ class SceneLoader {
   std::vector<Server*> servers() const;
 
   World& world_;
-  std::vector<std::unique_ptr<Server>>& servers_;
+  const std::vector<Server*>& servers_;
   std::vector<SceneDefinition> definitions_;
   std::optional<int> pending_;
   std::shared_ptr<SceneLoad> background_;

@@ -4,25 +4,19 @@
 
 namespace engine {
 
-void Time::Reset() {
-  scale_ = 1.0f;
-  delta_ = realDelta_ = 0.0f;
-  realtime_ = time_ = platformTime_ = 0.0;
-  frame_ = 0;
-}
-
 void Time::Advance(double realDelta, bool held) {
+  Clocks& clocks = current_;
   realDelta = std::max(realDelta, 0.0);
-  platformTime_ += realDelta;
-  ++frame_;
+  clocks.platformTime += realDelta;
+  ++clocks.frame;
   if (held) {
-    realDelta_ = delta_ = 0.0f;
+    clocks.realDelta = clocks.delta = 0.0f;
     return;
   }
-  realDelta_ = static_cast<float>(realDelta);
-  realtime_ += realDelta;
-  delta_ = static_cast<float>(std::min(realDelta, static_cast<double>(kMaxDelta))) * scale_;
-  time_ += delta_;
+  clocks.realDelta = static_cast<float>(realDelta);
+  clocks.realtime += realDelta;
+  clocks.delta = static_cast<float>(std::min(realDelta, static_cast<double>(kMaxDelta))) * clocks.scale;
+  clocks.time += clocks.delta;
 }
 
 }  // namespace engine

@@ -9,38 +9,45 @@ namespace engine {
 class Time {
  public:
   // Game seconds per real second; 0 stops game time, game-time waits and physics.
-  static float scale() { return scale_; }
-  static void scale(float value) { scale_ = value < 0.0f ? 0.0f : value; }
+  static float scale() { return current_.scale; }
+  static void scale(float value) { current_.scale = value < 0.0f ? 0.0f : value; }
   // Game-frame time: the real frame time capped at kMaxDelta, times the scale.
-  static float delta() { return delta_; }
+  static float delta() { return current_.delta; }
   // Real seconds since the last frame, uncapped.
-  static float realDelta() { return realDelta_; }
+  static float realDelta() { return current_.realDelta; }
   // Real seconds since the engine started, uncapped.
-  static double realtime() { return realtime_; }
+  static double realtime() { return current_.realtime; }
   // Game seconds since the engine started.
-  static double time() { return time_; }
+  static double time() { return current_.time; }
   // Frames since the engine started, held ones too.
-  static std::int64_t frame() { return frame_; }
+  static std::int64_t frame() { return current_.frame; }
   // Real seconds since the engine started on the platform's own clock, which runs on under a
   // full-screen ad: what the ads themselves count in.
-  static double platformTime() { return platformTime_; }
+  static double platformTime() { return current_.platformTime; }
 
   static constexpr float kMaxDelta = 1.0f / 3.0f;
   static constexpr float kFixedDelta = 0.02f;
 
  private:
   friend class Engine;
-  static void Reset();
+  // The clocks of an engine that has just started.
+  struct Clocks {
+    float scale = 1.0f;
+    float delta = 0.0f;
+    float realDelta = 0.0f;
+    double realtime = 0.0;
+    double time = 0.0;
+    double platformTime = 0.0;
+    std::int64_t frame = 0;
+  };
+
+  static void Reset() { current_ = {}; }
   // A held frame moves only the platform's clock and the frame count.
   static void Advance(double realDelta, bool held = false);
 
-  static inline float scale_ = 1.0f;
-  static inline float delta_ = 0.0f;
-  static inline float realDelta_ = 0.0f;
-  static inline double realtime_ = 0.0;
-  static inline double time_ = 0.0;
-  static inline double platformTime_ = 0.0;
-  static inline std::int64_t frame_ = 0;
+  static Clocks current_;
 };
+
+inline Time::Clocks Time::current_{};
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <atomic>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
@@ -23,6 +25,11 @@ void CollectLiveSubtree(SceneObject& object, std::vector<SceneObject*>& out) {
 }  // namespace
 
 World::World() { currentWorld = this; }
+
+std::size_t World::NextMemberKind() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
 
 World::~World() {
   Clear();
@@ -279,8 +286,11 @@ void World::BroadcastQuit() {
 void World::UnloadScene() { DestroyRoots(true); }
 
 void World::Clear() {
+  // The teardown's hooks find this world, even while another one is running.
+  World* const running = std::exchange(currentWorld, this);
   DestroyRoots(false);
   FreeDestroyed();
+  currentWorld = running;
 }
 
 void World::DestroyRoots(bool spareKept) {

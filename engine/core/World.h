@@ -64,6 +64,9 @@ class World {
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
 
   RoutineScheduler& routines() { return routines_; }
+  // The live members of kind T that a server walks (Registry<T>).
+  template <class T>
+  std::vector<T*>& members();
 
   std::size_t objectCount() const;
   // Live objects in creation order; destroyed ones are skipped.
@@ -98,6 +101,19 @@ class World {
   template <class T>
   bool Matches(const Component& component, bool includeInactive) const;
 
+  struct MemberList {
+    virtual ~MemberList() = default;
+  };
+  template <class T>
+  struct MembersOf final : MemberList {
+    std::vector<T*> members;
+  };
+  // A number for each kind of member, the same in every world.
+  static std::size_t NextMemberKind();
+  template <class T>
+  static inline const std::size_t memberKind_ = NextMemberKind();
+
+  std::vector<std::unique_ptr<MemberList>> memberLists_;  // by member kind
   RoutineScheduler routines_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Component*> components_;
@@ -113,6 +129,14 @@ template <class T>
 bool World::Matches(const Component& component, bool includeInactive) const {
   return component.alive() && (includeInactive || component.sceneObject().activeInHierarchy()) &&
          dynamic_cast<const T*>(&component) != nullptr;
+}
+
+template <class T>
+std::vector<T*>& World::members() {
+  const std::size_t kind = memberKind_<T>;
+  if (kind >= memberLists_.size()) memberLists_.resize(kind + 1);
+  if (!memberLists_[kind]) memberLists_[kind] = std::make_unique<MembersOf<T>>();
+  return static_cast<MembersOf<T>&>(*memberLists_[kind]).members;
 }
 
 template <class T>

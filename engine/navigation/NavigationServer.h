@@ -19,6 +19,7 @@ class NavigationServer final : public Server {
  public:
   NavigationServer();
   ~NavigationServer() override;
+  Stage stage() const override { return Stage::Navigation; }
   NavigationServer(const NavigationServer&) = delete;
   NavigationServer& operator=(const NavigationServer&) = delete;
 

@@ -25,8 +25,8 @@ struct Filter {
 };
 
 Filter MakeFilter(std::uint32_t layerMask, QueryTriggers triggers) {
-  const bool see =
-      triggers == QueryTriggers::Collide || (triggers == QueryTriggers::UseGlobal && Physics::queriesSeeTriggers);
+  const bool see = triggers == QueryTriggers::Collide ||
+                   (triggers == QueryTriggers::UseGlobal && PhysicsSettings::current.queriesSeeTriggers);
   return {layerMask, see};
 }
 

@@ -23,18 +23,19 @@ struct RaycastHit {
   Collider* collider = nullptr;  // valid until the end of the frame; keep a Ref to hold it longer
 };
 
+// Per-scene settings: a scene sets `current` when it is built, and the physics server puts it back
+// to these defaults (current = {}) at every scene switch.
+struct PhysicsSettings {
+  bool queriesSeeTriggers = true;  // for queries that say QueryTriggers::UseGlobal
+  Vec3 gravity{0.0f, -9.81f, 0.0f};
+
+  static PhysicsSettings current;
+};
+
+inline PhysicsSettings PhysicsSettings::current{};
+
 class Physics {
  public:
-  // Per-scene settings: a scene sets them when it is built, and the physics server puts them back
-  // to these defaults (ResetSettings) at every scene switch.
-  static inline bool queriesSeeTriggers = true;  // for queries that say QueryTriggers::UseGlobal
-  static inline Vec3 gravity{0.0f, -9.81f, 0.0f};
-
-  static void ResetSettings() {
-    queriesSeeTriggers = true;
-    gravity = Vec3(0.0f, -9.81f, 0.0f);
-  }
-
   static constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
 
   // Fixed steps taken so far: code that pushes a body once a step tells by it whether the step

@@ -114,7 +114,7 @@ void PhysicsServer::Simulate() {
   DeliverEvents();
 }
 
-void PhysicsServer::ResetSceneSettings() { Physics::ResetSettings(); }
+void PhysicsServer::ResetSceneSettings() { PhysicsSettings::current = {}; }
 
 void PhysicsServer::Step() {
   Advance();
@@ -384,7 +384,7 @@ void PhysicsServer::UpdateBodyParts(RigidBody& body) {
 // Stepping --------------------------------------------------------------------------------------
 
 void PhysicsServer::SyncBeforeStep() {
-  world_->setGravity(ToBullet(Physics::gravity));
+  world_->setGravity(ToBullet(PhysicsSettings::current.gravity));
   for (Collider* collider : colliders_) {
     if (collider->body_) continue;
     if (collider->transform().changeCount() != collider->syncedChange_) {
@@ -434,7 +434,7 @@ void PhysicsServer::SyncBody(RigidBody& body) {
   const Vec3 angular = AxisFactor(body.constraints, C::FreezeRotationX, C::FreezeRotationY, C::FreezeRotationZ);
   rigid.setLinearFactor(ToBullet(linear));
   rigid.setAngularFactor(ToBullet(angular));
-  rigid.setGravity(body.useGravity ? ToBullet(Physics::gravity) : btVector3(0, 0, 0));
+  rigid.setGravity(body.useGravity ? ToBullet(PhysicsSettings::current.gravity) : btVector3(0, 0, 0));
   rigid.setDamping(1.0f - std::exp(-std::max(body.drag, 0.0f)), 1.0f - std::exp(-std::max(body.angularDrag, 0.0f)));
   const Vec3 velocity = (ToEngine(rigid.getLinearVelocity()) + body.pendingVelocityChange_) * linear;
   rigid.setLinearVelocity(ToBullet(velocity));

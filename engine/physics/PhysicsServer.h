@@ -28,6 +28,7 @@ class PhysicsServer final : public Server {
  public:
   PhysicsServer();
   ~PhysicsServer() override;
+  Stage stage() const override { return Stage::Physics; }
   PhysicsServer(const PhysicsServer&) = delete;
   PhysicsServer& operator=(const PhysicsServer&) = delete;
 

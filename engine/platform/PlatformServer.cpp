@@ -3,13 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "engine/platform/Input.h"
+#include "engine/core/Input.h"
 
 namespace engine {
 
-PlatformServer::PlatformServer(const WindowOptions& options) : window_(std::make_unique<Window>(options)) {
-  Input::Reset();
-}
+PlatformServer::PlatformServer(const WindowOptions& options) : window_(std::make_unique<Window>(options)) {}
 
 void PlatformServer::ReadInput() {
   const std::vector<AppEvent> appEvents = window_->PollEvents();

@@ -12,6 +12,7 @@ namespace engine {
 class PlatformServer final : public Server {
  public:
   explicit PlatformServer(const WindowOptions& options);
+  Stage stage() const override { return Stage::Platform; }
 
   Window& window() { return *window_; }
   void ReadInput() override;

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 
 namespace engine {

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "engine/render/GpuContext.h"
+#include "engine/render/RenderStats.h"
 #include "engine/render/VertexArray.h"
 
 namespace engine {
@@ -82,6 +83,11 @@ int Mesh::bonesPerVertex() const {
   return *bonesPerVertex_;
 }
 
+bool Mesh::uploaded() const {
+  const bool skin = skinned() && boneWeights.size() == vertices.size();
+  return gpu_ && gpu_->context() == GpuContext::current() && gpuSkinned_ == skin && !dirty_;
+}
+
 void Mesh::Bind() {
   const bool skin = skinned() && boneWeights.size() == vertices.size();
   if (!gpu_ || gpu_->context() != GpuContext::current() || gpuSkinned_ != skin) {
@@ -106,6 +112,9 @@ void Mesh::Bind() {
   if (!dirty_) return;
   dirty_ = false;
   const std::size_t indexBytes = indices.size() * sizeof(std::uint32_t);
+  ++RenderStats::totals.meshes;
+  RenderStats::totals.uploadBytes +=
+      static_cast<std::int64_t>(indexBytes + vertices.size() * (skin ? sizeof(SkinnedVertex) : sizeof(Vertex)));
   if (!skin) {
     gpu_->Upload(vertices.data(), vertices.size() * sizeof(Vertex), indices.data(), indexBytes, false);
     return;

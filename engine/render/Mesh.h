@@ -44,6 +44,9 @@ class Mesh {
   std::vector<SubMesh> subMeshes;        // empty: one sub-mesh of every index
   std::vector<BoneWeights> boneWeights;  // one per vertex on a skinned mesh, else empty
   std::vector<Mat4> bindPoses;           // one per bone on a skinned mesh
+  // The vertex colours hold the light that falls on each vertex (LightBake), not a tint: lit
+  // materials then add the ambient light to it and work out no lights per pixel.
+  bool bakedLight = false;
 
   static constexpr std::size_t kMaxBones = 32;  // what one draw's bone uniforms hold
 
@@ -68,6 +71,8 @@ class Mesh {
 
   // Binds the vertex array, uploading first when needed; only the render server calls it.
   void Bind();
+  // Whether the GL holds it as it stands.
+  bool uploaded() const;
 
  private:
   std::unique_ptr<VertexArray> gpu_;

@@ -5,7 +5,7 @@
 namespace engine {
 
 void MeshRenderer::Draw(const DrawContext& context) {
-  if (mesh) context.Add(*mesh, materials, transform().localToWorld());
+  if (mesh) context.Add(*mesh, materials, transform().localToWorld(), Vec4(1.0f), bakedLightTint);
 }
 
 }  // namespace engine

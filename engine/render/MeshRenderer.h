@@ -11,6 +11,9 @@ namespace engine {
 class MeshRenderer : public Renderer {
  public:
   std::shared_ptr<Mesh> mesh;
+  // Scales the light baked into a mesh's vertex colours (LightBake): the colour of the lamps it was
+  // baked for white, say, times how bright they burn now.
+  Vec3 bakedLightTint{1.0f};
 
   void Draw(const DrawContext& context) override;
 };

@@ -2,7 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
 
@@ -49,57 +51,75 @@ std::unique_ptr<Shader> MakeShader(bool coverage) {
 
 }  // namespace
 
-Painter::Painter()
-    : rgbaShader_(MakeShader(false)),
-      coverageShader_(MakeShader(true)),
-      vertexArray_(std::make_unique<VertexArray>(sizeof(Vertex), std::initializer_list<VertexAttribute>{
-                                                                     {0, 2, offsetof(Vertex, position)},
-                                                                     {2, 2, offsetof(Vertex, uv)},
-                                                                     {3, 4, offsetof(Vertex, color)},
-                                                                 })) {}
+Painter::Painter() : rgbaShader_(MakeShader(false)), coverageShader_(MakeShader(true)) {
+  for (auto& buffers : buffers_)
+    buffers = std::make_unique<VertexArray>(sizeof(Vertex), std::initializer_list<VertexAttribute>{
+                                                                {0, 2, offsetof(Vertex, position)},
+                                                                {2, 2, offsetof(Vertex, uv)},
+                                                                {3, 4, offsetof(Vertex, color)},
+                                                            });
+}
 
 Painter::~Painter() = default;
 
 void Painter::Begin(int width, int height) {
   vertices_.clear();
+  runs_.clear();
+  projection_ = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height));
+}
+
+void Painter::Quad(Texture* texture, const std::array<Vec2, 4>& corners, Vec4 uv, Vec4 color) {
+  if (!texture) texture = Texture::White().get();
+  const auto quad = static_cast<std::uint32_t>(vertices_.size() / 4);
+  if (runs_.empty() || runs_.back().texture != texture) runs_.push_back({texture, quad, 0});
+  ++runs_.back().quads;
+  vertices_.push_back({corners[0], {uv.x, uv.w}, color});
+  vertices_.push_back({corners[1], {uv.z, uv.w}, color});
+  vertices_.push_back({corners[2], {uv.z, uv.y}, color});
+  vertices_.push_back({corners[3], {uv.x, uv.y}, color});
+}
+
+// Every quad is two triangles of its four corners, so one index buffer serves every frame.
+void Painter::EnsureQuadIndices(VertexArray& buffers, std::size_t quads) {
+  std::size_t& covered = indexedQuads_[turn_];
+  if (quads <= covered) return;
+  covered = std::max<std::size_t>(quads, 256) * 2;
   indices_.clear();
-  texture_ = nullptr;
+  for (std::uint32_t q = 0; q < covered; ++q)
+    for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(q * 4 + corner);
+  buffers.StreamIndices(indices_.data(), indices_.size() * sizeof(std::uint32_t));
+}
+
+void Painter::Flush() {
+  if (runs_.empty()) return;
+  VertexArray& buffers = *buffers_[turn_];
+  buffers.StreamVertices(vertices_.data(), vertices_.size() * sizeof(Vertex));
+  EnsureQuadIndices(buffers, vertices_.size() / 4);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glActiveTexture(GL_TEXTURE0);
   for (Shader* shader : {rgbaShader_.get(), coverageShader_.get()}) {
     shader->Use();
-    shader->Set("uProjection", glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height)));
+    shader->Set("uProjection", projection_);
     shader->Set("uTexture", 0);
   }
-}
-
-void Painter::Quad(Texture* texture, const std::array<Vec2, 4>& corners, Vec4 uv, Vec4 color) {
-  if (!texture) texture = Texture::White().get();
-  if (texture != texture_ || vertices_.size() + 4 > 65535) {
-    Flush();
-    texture_ = texture;
+  buffers.Bind();
+  const Shader* inUse = coverageShader_.get();
+  for (const Run& run : runs_) {
+    const Shader* shader = run.texture->format() == PixelFormat::Coverage ? coverageShader_.get() : rgbaShader_.get();
+    if (shader != inUse) shader->Use();
+    inUse = shader;
+    run.texture->Bind();
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quads * 6), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(run.firstQuad) * 6 * sizeof(std::uint32_t)));
   }
-  const auto base = static_cast<std::uint16_t>(vertices_.size());
-  vertices_.push_back({corners[0], {uv.x, uv.w}, color});
-  vertices_.push_back({corners[1], {uv.z, uv.w}, color});
-  vertices_.push_back({corners[2], {uv.z, uv.y}, color});
-  vertices_.push_back({corners[3], {uv.x, uv.y}, color});
-  for (std::uint16_t i : {0, 1, 2, 0, 2, 3}) indices_.push_back(static_cast<std::uint16_t>(base + i));
-}
-
-void Painter::Flush() {
-  if (indices_.empty() || !texture_) return;
-  (texture_->format() == PixelFormat::Coverage ? coverageShader_ : rgbaShader_)->Use();
-  glActiveTexture(GL_TEXTURE0);
-  texture_->Bind();
-  vertexArray_->Upload(vertices_.data(), vertices_.size() * sizeof(Vertex), indices_.data(),
-                       indices_.size() * sizeof(std::uint16_t), true);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, nullptr);
+  glBindVertexArray(0);
   vertices_.clear();
-  indices_.clear();
+  runs_.clear();
+  turn_ = (turn_ + 1) % buffers_.size();
 }
 
 }  // namespace engine

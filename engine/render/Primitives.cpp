@@ -1,5 +1,6 @@
 #include "engine/render/Primitives.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -14,18 +15,6 @@ void Triangle(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
                                mesh.vertices[c].position - mesh.vertices[a].position);
   if (glm::dot(face, mesh.vertices[a].normal) < 0.0f) std::swap(b, c);
   mesh.indices.insert(mesh.indices.end(), {a, b, c});
-}
-
-// A rectangle from `corner` spanned by `u` and `v`, facing `normal`, UVs in world units.
-void Rectangle(Mesh& mesh, Vec3 corner, Vec3 u, Vec3 v, Vec3 normal) {
-  const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
-  const float lu = glm::length(u), lv = glm::length(v);
-  mesh.vertices.push_back({corner, normal, {0.0f, lv}});
-  mesh.vertices.push_back({corner + u, normal, {lu, lv}});
-  mesh.vertices.push_back({corner + u + v, normal, {lu, 0.0f}});
-  mesh.vertices.push_back({corner + v, normal, {0.0f, 0.0f}});
-  Triangle(mesh, base, base + 1, base + 2);
-  Triangle(mesh, base, base + 2, base + 3);
 }
 
 // A grid of (columns + 1) x (rows + 1) vertices from `at(column, row)`, wound to face outward.
@@ -43,6 +32,21 @@ void Grid(Mesh& mesh, int columns, int rows, At&& at) {
       Triangle(mesh, quad[0], quad[1], quad[2]);
       Triangle(mesh, quad[0], quad[2], quad[3]);
     }
+}
+
+// A rectangle from `corner` spanned by `u` and `v`, facing `normal`, UVs in world units; split
+// into cells no wider than `cell` when it is above 0.
+void Rectangle(Mesh& mesh, Vec3 corner, Vec3 u, Vec3 v, Vec3 normal, float cell = 0.0f) {
+  const float lu = glm::length(u), lv = glm::length(v);
+  const auto count = [cell](float length) {
+    return cell > 0.0f ? std::max(1, static_cast<int>(std::ceil(length / cell - 1e-4f))) : 1;
+  };
+  const int columns = count(lu), rows = count(lv);
+  Grid(mesh, columns, rows, [&](int column, int row) {
+    const float a = static_cast<float>(column) / static_cast<float>(columns);
+    const float b = static_cast<float>(row) / static_cast<float>(rows);
+    return Vertex{corner + u * a + v * b, normal, {lu * a, lv * (1.0f - b)}};
+  });
 }
 
 void Disc(Mesh& mesh, float radius, float y, Vec3 normal, int segments) {
@@ -74,17 +78,17 @@ void Revolve(Mesh& mesh, int segments, int rows, float circumference, auto&& pro
 
 }  // namespace
 
-std::shared_ptr<Mesh> Primitives::Box(Vec3 size) {
+std::shared_ptr<Mesh> Primitives::Box(Vec3 size, float cell) {
   auto mesh = std::make_shared<Mesh>();
   mesh->name = "Box";
   const Vec3 h = size * 0.5f;
   const Vec3 x{size.x, 0, 0}, y{0, size.y, 0}, z{0, 0, size.z};
-  Rectangle(*mesh, {-h.x, -h.y, -h.z}, x, y, {0, 0, -1});
-  Rectangle(*mesh, {h.x, -h.y, h.z}, -x, y, {0, 0, 1});
-  Rectangle(*mesh, {-h.x, -h.y, h.z}, -z, y, {-1, 0, 0});
-  Rectangle(*mesh, {h.x, -h.y, -h.z}, z, y, {1, 0, 0});
-  Rectangle(*mesh, {-h.x, h.y, -h.z}, x, z, {0, 1, 0});
-  Rectangle(*mesh, {-h.x, -h.y, h.z}, x, -z, {0, -1, 0});
+  Rectangle(*mesh, {-h.x, -h.y, -h.z}, x, y, {0, 0, -1}, cell);
+  Rectangle(*mesh, {h.x, -h.y, h.z}, -x, y, {0, 0, 1}, cell);
+  Rectangle(*mesh, {-h.x, -h.y, h.z}, -z, y, {-1, 0, 0}, cell);
+  Rectangle(*mesh, {h.x, -h.y, -h.z}, z, y, {1, 0, 0}, cell);
+  Rectangle(*mesh, {-h.x, h.y, -h.z}, x, z, {0, 1, 0}, cell);
+  Rectangle(*mesh, {-h.x, -h.y, h.z}, x, -z, {0, -1, 0}, cell);
   return mesh;
 }
 

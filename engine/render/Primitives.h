@@ -12,7 +12,9 @@ namespace engine {
 
 class Primitives {
  public:
-  static std::shared_ptr<Mesh> Box(Vec3 size = Vec3(1.0f));
+  // With a `cell` above 0 each face is split into cells no wider than that: points for light
+  // baked at the vertices to sit on.
+  static std::shared_ptr<Mesh> Box(Vec3 size = Vec3(1.0f), float cell = 0.0f);
   // Lies in the XZ plane, facing up.
   static std::shared_ptr<Mesh> Plane(Vec2 size = Vec2(1.0f));
   // Lies in the XY plane, facing -Z (toward a camera that looks along +Z); UVs 0..1.

@@ -5,166 +5,66 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/GpuContext.h"
+#include "engine/render/PortalCulling.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderStats.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SceneShader.h"
 #include "engine/render/Shader.h"
 
 namespace engine {
 namespace {
 
-// SKINNED is set per variant like the fragment's switches below: a skinned vertex moves with up
-// to four bones, each by its matrix from model space as modelled to model space as posed. The
-// bones are taken in a loop as long as the mesh's vertices need: a software renderer compiles
-// one copy of a matrix fetch far faster than four unrolled ones.
-const char* kLitVertex = R"(
-uniform mat4 uModel;
-uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
-uniform vec4 uTextureTransform;
-in vec3 aPosition;
-in vec3 aNormal;
-in vec2 aUv;
-in vec4 aColor;
-#if SKINNED
-uniform mat4 uBones[MAX_BONES];
-uniform int uBonesPerVertex;
-in vec4 aBones;
-in vec4 aWeights;
-#endif
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-  vec4 local = vec4(aPosition, 1.0);
-  vec3 normal = aNormal;
-#if SKINNED
-  mat4 skin = mat4(0.0);
-  for (int k = 0; k < uBonesPerVertex; ++k) skin += aWeights[k] * uBones[int(aBones[k])];
-  local = skin * local;
-  normal = mat3(skin) * normal;
-#endif
-  vec4 world = uModel * local;
-  vWorld = world.xyz;
-  vNormal = uNormalMatrix * normal;
-  vUv = aUv * uTextureTransform.xy + uTextureTransform.zw;
-  vColor = aColor;
-  gl_Position = uViewProjection * world;
-}
-)";
-
-// Colours are squared on the way in and rooted on the way out: a cheap stand-in for sRGB, so
-// light falls off the way the eye expects. COVERAGE (a one-channel texture: white, its red as
-// alpha), LIT, LIGHTS, FOG and VIGNETTE are set per variant:
-// a software renderer runs every branch, so what a draw does not need is left out when compiling.
-// LIGHTS is how many lights a draw takes, rounded up to 1, 2, 4 or 8 with lights that shine on
-// nothing: unrolled loops run fastest there, and each variant costs a stall to compile the first
-// time a draw needs it, so a few counts serve every draw.
-const char* kLitFragment = R"(
-precision highp float;
-uniform sampler2D uTexture;
-uniform vec4 uColor;
-uniform vec3 uEmission;
-uniform float uSmoothness;
-uniform vec3 uAmbient;
-uniform vec3 uEye;
-#if LIGHTS > 0
-uniform vec4 uLightPosition[LIGHTS];   // xyz, range
-uniform vec4 uLightColor[LIGHTS];      // rgb times intensity, cosine of the inner cone
-uniform vec4 uLightDirection[LIGHTS];  // xyz, cosine of the outer cone (-2 for a point light)
-#endif
-uniform vec3 uFog;                     // start, end
-uniform vec3 uFogColor;
-uniform vec3 uVignette;                // strength, screen width, screen height
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-out vec4 fragColor;
-void main() {
-  vec4 texel = texture(uTexture, vUv);
-#if COVERAGE
-  texel = vec4(1.0, 1.0, 1.0, texel.r);
-#endif
-  vec4 base = texel * uColor * vColor;
-  vec3 color = base.rgb * base.rgb;
-#if LIT
-  vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
-  vec3 light = uAmbient * uAmbient;
-#if LIGHTS > 0
-  vec3 v = normalize(uEye - vWorld);
-  float shininess = mix(4.0, 96.0, uSmoothness);
-  for (int i = 0; i < LIGHTS; ++i) {
-    vec3 toLight = uLightPosition[i].xyz - vWorld;
-    float d2 = dot(toLight, toLight);
-    vec3 l = toLight * inversesqrt(max(d2, 1e-8));
-    float window = clamp(1.0 - d2 / (uLightPosition[i].w * uLightPosition[i].w), 0.0, 1.0);
-    float cone = uLightDirection[i].w < -1.5 ? 1.0
-        : smoothstep(uLightDirection[i].w, uLightColor[i].w, dot(-l, uLightDirection[i].xyz));
-    float diffuse = max(dot(n, l), 0.0);
-    float highlight = max(dot(n, normalize(l + v)), 0.0);
-    float specular = diffuse > 0.0 ? uSmoothness * exp2(shininess * (highlight - 1.0)) : 0.0;
-    light += uLightColor[i].rgb * (window * window * cone * (diffuse + specular));
-  }
-#endif
-  color *= light;
-#endif
-  color += uEmission * uEmission;
-#if FOG
-  float f = clamp((uFog.y - length(uEye - vWorld)) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);
-  color = mix(uFogColor * uFogColor, color, f);
-#endif
-  color = sqrt(color);
-#if VIGNETTE
-  vec2 p = gl_FragCoord.xy / uVignette.yz - 0.5;
-  p.x *= uVignette.y / uVignette.z;
-  color *= 1.0 - uVignette.x * smoothstep(0.35, 1.0, length(p) * 1.25);
-#endif
-  fragColor = vec4(color, base.a);
-}
-)";
-
-// The light slots of the variant that draws a thing `count` lights reach.
-int LightSlots(int count) {
-  int slots = 0;
-  while (slots < count) slots = slots == 0 ? 1 : slots * 2;
-  return slots;
-}
+constexpr GLuint64 kFenceWaitNanoseconds = 100'000'000;
+// Highlights of a smoothness below this are too faint to be worth their cost per pixel.
+constexpr float kMatte = 0.1f;
 
 }  // namespace
 
-RenderServer::RenderServer(Window& window, RenderOptions options) : window_(window), options_(std::move(options)) {
+RenderServer::RenderServer(Window& window, RenderOptions options)
+    : window_(window), options_(std::move(options)), renderScale_(options_.renderScale) {
   GpuContext::Begin();
+  // Mesa's software renderer works mediump through half floats it converts to and fro: twice the
+  // cost of full floats there, where a phone's GPU runs it faster.
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  mediumPrecision_ = !(renderer && std::string_view(renderer).find("llvmpipe") != std::string_view::npos);
   painter_ = std::make_unique<Painter>();
   if (!options_.screenshot.empty()) options_.keepFrames = true;
 }
 
+void RenderServer::renderScale(float scale) { renderScale_ = std::clamp(scale, 0.5f, 1.0f); }
+
 RenderServer::~RenderServer() {
+  if (frameFence_) glDeleteSync(static_cast<GLsync>(frameFence_));
   variants_.clear();
   painter_.reset();
+  target_.Release();
   GpuContext::End();
 }
 
 void RenderServer::Present() {
   drawCalls_ = 0;
-  glViewport(0, 0, Screen::width(), Screen::height());
   std::vector<Camera*> cameras = Camera::all();
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  target_.Begin(Screen::width(), Screen::height(), cameras.empty() ? 1.0f : renderScale_);
   if (cameras.empty()) {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   lights_.Gather();
   for (std::size_t i = 0; i < cameras.size(); ++i) DrawCamera(*cameras[i], i == 0);
+  target_.End();
 
   painter_->Begin(Screen::width(), Screen::height());
   for (Overlay* overlay : std::vector<Overlay*>(overlays_)) overlay->Paint(*painter_);
@@ -172,6 +72,7 @@ void RenderServer::Present() {
 
   if (options_.keepFrames) ReadFrame();
   window_.SwapBuffers();
+  PaceFrames();
   if (!firstFrameDrawn_) {
     Finish();
     firstFrameDrawn_ = true;
@@ -181,7 +82,20 @@ void RenderServer::Present() {
 
 void RenderServer::Finish() { glFinish(); }
 
-void RenderServer::ResetSceneSettings() { RenderSettings::Reset(); }
+// A GL without a display to wait for lets the CPU run ahead, and each frame it has not drawn yet
+// holds its binned scene: Mesa's software renderer queued some sixty of them, gigabytes, while a
+// texture upload behind them waited seconds. One frame may be drawn while the next is made.
+void RenderServer::PaceFrames() {
+  if (auto* previous = static_cast<GLsync>(frameFence_)) {
+    // A GL that will not block (a browser's) fails the wait at once and paces frames itself.
+    while (glClientWaitSync(previous, GL_SYNC_FLUSH_COMMANDS_BIT, kFenceWaitNanoseconds) == GL_TIMEOUT_EXPIRED) {
+    }
+    glDeleteSync(previous);
+  }
+  frameFence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+}
+
+void RenderServer::ResetSceneSettings() { RenderSettings::current = {}; }
 
 void RenderServer::Shutdown() {
   if (!options_.screenshot.empty()) screenshotWritten_ = lastFrame_.SavePng(options_.screenshot);
@@ -195,54 +109,61 @@ void RenderServer::DrawCamera(const Camera& camera, bool first) {
 
   ++frame_.stamp;
   frame_.eye = camera.transform().position();
+  frame_.width = target_.width();
+  frame_.height = target_.height();
   frame_.viewProjection = camera.projectionMatrix() * camera.viewMatrix();
   const Frustum frustum(frame_.viewProjection);
-  if (visibility_) visibility_->BeginCamera(camera);
+  VisibilityFilter* visibility = visibility_ ? visibility_ : PortalCulling::active();
+  if (visibility) visibility->BeginCamera(camera);
   items_.clear();
-  const DrawContext context{&camera, frame_.eye, &items_, &frustum, visibility_, &lights_};
+  const DrawContext context{&camera, frame_.eye, &items_, &frustum, visibility, &lights_};
   for (Renderer* renderer : std::vector<Renderer*>(Renderer::all())) renderer->Draw(context);
   DrawItems(items_);
 }
 
-Shader& RenderServer::Variant(const DrawItem& item) {
-  const bool lit = item.material->lit, skinned = !item.bones.empty();
-  const int lights = lit ? LightSlots(item.lights.count) : 0;
-  const bool fog = RenderSettings::fog, vignette = RenderSettings::vignette > 0.0f;
-  const bool coverage = item.texture && item.texture->format() == PixelFormat::Coverage;
-  const int key = (lit ? 1 : 0) | lights << 1 | (fog ? 1 : 0) << 5 | (vignette ? 1 : 0) << 6 | (skinned ? 1 : 0) << 7 |
-                  (coverage ? 1 : 0) << 8;
-  auto& slot = variants_[key];
+ShaderNeeds RenderServer::NeedsOf(const DrawItem& item) const {
+  ShaderNeeds needs;
+  needs.lit = item.material->lit;
+  needs.baked = needs.lit && item.mesh->bakedLight;
+  needs.lights = needs.lit && !needs.baked ? ShaderNeeds::LightSlots(item.lights.count) : 0;
+  needs.specular = item.material->smoothness >= kMatte;
+  needs.fog = RenderSettings::current.fog;
+  needs.vignette = RenderSettings::current.vignette > 0.0f;
+  needs.skinned = !item.bones.empty();
+  needs.coverage = item.texture && item.texture->format() == PixelFormat::Coverage;
+  return needs;
+}
+
+Shader& RenderServer::Variant(ShaderNeeds needs, const SceneLights::Pick& lights) {
+  needs.specular = needs.specular && needs.lights > 0;
+  auto& slot = variants_[needs.key()];
   if (!slot.shader) {
-    const auto define = [](const char* name, int value) {
-      return "#define " + std::string(name) + " " + std::to_string(value) + "\n";
-    };
-    const std::string defines = "#version 300 es\n" + define("LIT", lit) + define("LIGHTS", lights) +
-                                define("FOG", fog) + define("VIGNETTE", vignette) + define("SKINNED", skinned) +
-                                define("COVERAGE", coverage) + define("MAX_BONES", static_cast<int>(Mesh::kMaxBones));
-    slot.shader = std::make_unique<Shader>((defines + kLitVertex).c_str(), (defines + kLitFragment).c_str());
+    slot.shader = SceneShader::Make(needs, mediumPrecision_);
+    ++RenderStats::totals.programs;
   }
   Shader& shader = *slot.shader;
   shader.Use();
   if (slot.stamp != frame_.stamp) {
     slot.stamp = frame_.stamp;
     slot.lights.reset();
+    const Vec3 ambient = RenderSettings::current.ambientLight, fogColor = RenderSettings::current.fogColor;
     shader.Set("uViewProjection", frame_.viewProjection);
     shader.Set("uEye", frame_.eye);
-    shader.Set("uAmbient", RenderSettings::ambientLight);
-    shader.Set("uFog", Vec3(RenderSettings::fogStartDistance, RenderSettings::fogEndDistance, 0.0f));
-    shader.Set("uFogColor", RenderSettings::fogColor);
-    shader.Set("uVignette", Vec3(RenderSettings::vignette, static_cast<float>(Screen::width()),
-                                 static_cast<float>(Screen::height())));
+    shader.Set("uAmbient", ambient * ambient);
+    shader.Set("uFog", Vec3(RenderSettings::current.fogStartDistance, RenderSettings::current.fogEndDistance, 0.0f));
+    shader.Set("uFogColor", fogColor * fogColor);
+    shader.Set("uVignette",
+               Vec3(RenderSettings::current.vignette, static_cast<float>(frame_.width), static_cast<float>(frame_.height)));
     shader.Set("uTexture", 0);
   }
   // Neighbours in the draw order mostly share their lights: send them only when they change.
-  if (lights > 0 && slot.lights != item.lights) {
-    slot.lights = item.lights;
+  if (needs.lights > 0 && slot.lights != lights) {
+    slot.lights = lights;
     Vec4 positions[SceneLights::kMaxLights], colors[SceneLights::kMaxLights], directions[SceneLights::kMaxLights];
-    lights_.Fill(item.lights, lights, positions, colors, directions);
-    shader.Set("uLightPosition[0]", positions, lights);
-    shader.Set("uLightColor[0]", colors, lights);
-    shader.Set("uLightDirection[0]", directions, lights);
+    lights_.Fill(lights, needs.lights, positions, colors, directions);
+    shader.Set("uLightPosition[0]", positions, needs.lights);
+    shader.Set("uLightColor[0]", colors, needs.lights);
+    shader.Set("uLightDirection[0]", directions, needs.lights);
   }
   return shader;
 }
@@ -258,45 +179,113 @@ void RenderServer::DrawItems(std::vector<DrawItem>& items) {
   std::stable_sort(opaqueEnd, items.end(), [&](const DrawItem& a, const DrawItem& b) {
     return glm::distance(Vec3(a.model[3]), eye) > glm::distance(Vec3(b.model[3]), eye);
   });
+  BeginDraws();
+  for (auto it = items.begin(); it != items.end(); ++it) Draw(*it, Variant(NeedsOf(*it), it->lights), it >= opaqueEnd);
+  EndDraws();
+}
 
+void RenderServer::BeginDraws() {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glFrontFace(GL_CW);
   glActiveTexture(GL_TEXTURE0);
-  for (auto it = items.begin(); it != items.end(); ++it) {
-    const DrawItem& item = *it;
-    const Material& material = *item.material;
-    const bool blended = it >= opaqueEnd;
-    if (blended) {
-      glEnable(GL_BLEND);
-      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    } else {
-      glDisable(GL_BLEND);
-    }
-    glDepthMask(blended ? GL_FALSE : GL_TRUE);
-    if (material.doubleSided)
-      glDisable(GL_CULL_FACE);
-    else
-      glEnable(GL_CULL_FACE);
-    Shader& shader = Variant(item);
-    shader.Set("uModel", item.model);
-    shader.Set("uNormalMatrix", glm::transpose(glm::inverse(Mat3(item.model))));
-    shader.Set("uColor", item.color);
-    shader.Set("uTextureTransform", item.textureTransform);
-    shader.Set("uEmission", material.emission);
-    shader.Set("uSmoothness", material.smoothness);
-    if (!item.bones.empty()) {
-      shader.Set("uBones[0]", item.bones.data(), static_cast<int>(item.bones.size()));
-      shader.Set("uBonesPerVertex", item.mesh->bonesPerVertex());
-    }
-    (item.texture ? item.texture : Texture::White().get())->Bind();
-    item.mesh->Bind();
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.range.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(item.range.firstIndex) * sizeof(std::uint32_t)));
-    ++drawCalls_;
+}
+
+void RenderServer::Draw(const DrawItem& item, Shader& shader, bool blended) {
+  const Material& material = *item.material;
+  if (blended) {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  } else {
+    glDisable(GL_BLEND);
   }
+  glDepthMask(blended ? GL_FALSE : GL_TRUE);
+  Scissor(item.seen);
+  if (material.doubleSided)
+    glDisable(GL_CULL_FACE);
+  else
+    glEnable(GL_CULL_FACE);
+  shader.Set("uModel", item.model);
+  if (material.lit && !item.mesh->bakedLight)
+    shader.Set("uNormalMatrix", glm::transpose(glm::inverse(Mat3(item.model))));
+  shader.Set("uColor", item.color);
+  shader.Set("uTextureTransform", item.textureTransform);
+  shader.Set("uEmission", material.emission * material.emission);
+  shader.Set("uSmoothness", material.smoothness);
+  shader.Set("uBakedTint", item.bakedTint);
+  if (!item.bones.empty()) {
+    shader.Set("uBones[0]", item.bones.data(), static_cast<int>(item.bones.size()));
+    shader.Set("uBonesPerVertex", item.mesh->bonesPerVertex());
+  }
+  (item.texture ? item.texture : Texture::White().get())->Bind();
+  item.mesh->Bind();
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.range.indexCount), GL_UNSIGNED_INT,
+                 reinterpret_cast<void*>(static_cast<std::uintptr_t>(item.range.firstIndex) * sizeof(std::uint32_t)));
+  ++drawCalls_;
+  ++RenderStats::totals.draws;
+}
+
+// What is seen only through a doorway is cut to it: the rasterizer then bins no part of it outside.
+void RenderServer::Scissor(const ScreenRect& seen) {
+  if (seen.whole()) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  const auto pixel = [](float ndc, int size, bool up) {
+    const float at = (std::clamp(ndc, -1.0f, 1.0f) * 0.5f + 0.5f) * static_cast<float>(size);
+    return static_cast<int>(up ? std::ceil(at) : std::floor(at));
+  };
+  const int x = pixel(seen.min.x, frame_.width, false), y = pixel(seen.min.y, frame_.height, false);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(x, y, std::max(0, pixel(seen.max.x, frame_.width, true) - x),
+            std::max(0, pixel(seen.max.y, frame_.height, true) - y));
+}
+
+void RenderServer::EndDraws() {
+  glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
+}
+
+// Whatever the new scene may draw is drawn once where it shows nothing (a one-pixel scissor): its
+// textures and meshes go up, and the GL compiles each variant it needs, and a software renderer
+// each state it is drawn in, while the loader is still on screen rather than in the first frames
+// that show them. What moves is drawn in every count of lights it may take, matte and shiny, for
+// what is made later from templates. A reload finds most of it done already.
+void RenderServer::SceneBuilt(const std::shared_ptr<const LevelData>&) {
+  items_.clear();
+  const DrawContext context{nullptr, Vec3(0.0f), &items_, nullptr, nullptr, nullptr};
+  for (Renderer* renderer : FindObjectsOfType<Renderer>(true)) renderer->Draw(context);
+  target_.Begin(Screen::width(), Screen::height(), renderScale_);
+  ++frame_.stamp;
+  frame_.width = target_.width();
+  frame_.height = target_.height();
+  const ScreenRect corner{Vec2(-1.0f), Vec2(-1.0f) + 2.0f / Vec2(frame_.width, frame_.height)};
+  BeginDraws();
+  for (DrawItem& item : items_) {
+    item.seen = corner;
+    Texture& texture = item.texture ? *item.texture : *Texture::White();
+    const bool uploaded = texture.uploaded() && item.mesh->uploaded();
+    ShaderNeeds needs = NeedsOf(item);
+    const bool dynamic = needs.lit && !needs.baked;
+    for (const bool specular : {needs.specular, !needs.specular}) {
+      needs.specular = specular;
+      for (const int lights : {0, 1, 2, SceneLights::kMaxLights}) {
+        needs.lights = dynamic ? lights : 0;
+        const WarmState state{needs.key(),
+                              static_cast<int>(texture.format()) | static_cast<int>(texture.filter) << 2 |
+                                  static_cast<int>(texture.wrap) << 4,
+                              item.material->transparent, item.material->doubleSided};
+        if (!uploaded || warmed_.insert(state).second) Draw(item, Variant(needs, {}), item.material->transparent);
+        if (!dynamic) break;
+      }
+      if (!dynamic) break;
+    }
+  }
+  EndDraws();
+  target_.End();
+  items_.clear();
+  drawCalls_ = 0;
 }
 
 void RenderServer::ReadFrame() {

@@ -8,26 +8,30 @@
 
 namespace engine {
 
-bool DrawContext::InView(const Bounds& world) const {
-  if (frustum && !frustum->Intersects(world)) return false;
-  return !visibility || visibility->Visible(world);
+ScreenRect DrawContext::Seen(const Bounds& world) const {
+  if (frustum && !frustum->Intersects(world)) return {};
+  return visibility ? visibility->Seen(world) : ScreenRect::Whole();
 }
 
-void DrawContext::Add(Mesh& mesh, const std::vector<std::shared_ptr<Material>>& materials, const Mat4& model,
-                      Vec4 tint) const {
+void DrawContext::Add(Mesh& mesh, const std::vector<std::shared_ptr<Material>>& materials, const Mat4& model, Vec4 tint,
+                      Vec3 bakedTint) const {
   const Bounds world = mesh.bounds().Transformed(model);
-  if (!materials.empty() && InView(world)) Emit(mesh, materials, model, world, tint, {});
+  const ScreenRect seen = Seen(world);
+  if (!materials.empty() && !seen.empty()) Emit(mesh, materials, model, world, seen, tint, bakedTint, {});
 }
 
 void DrawContext::AddSkinned(Mesh& mesh, const std::vector<std::shared_ptr<Material>>& materials, const Mat4& model,
                              const Bounds& poseBounds, std::span<const Mat4> bones) const {
   const Bounds world = poseBounds.Transformed(model);
-  if (!materials.empty() && InView(world)) Emit(mesh, materials, model, world, Vec4(1.0f), bones);
+  const ScreenRect seen = Seen(world);
+  if (!materials.empty() && !seen.empty()) Emit(mesh, materials, model, world, seen, Vec4(1.0f), Vec3(1.0f), bones);
 }
 
 void DrawContext::Emit(Mesh& mesh, const std::vector<std::shared_ptr<Material>>& materials, const Mat4& model,
-                       const Bounds& world, Vec4 tint, std::span<const Mat4> bones) const {
-  const bool lit = std::any_of(materials.begin(), materials.end(), [](const auto& m) { return m->lit; });
+                       const Bounds& world, const ScreenRect& seen, Vec4 tint, Vec3 bakedTint,
+                       std::span<const Mat4> bones) const {
+  const bool lit =
+      !mesh.bakedLight && std::any_of(materials.begin(), materials.end(), [](const auto& m) { return m->lit; });
   const SceneLights::Pick pick = lights && lit ? lights->Reaching(world) : SceneLights::Pick{};
   for (std::size_t i = 0; i < mesh.subMeshCount(); ++i) {
     const Material& material = *materials[std::min(i, materials.size() - 1)];
@@ -39,6 +43,8 @@ void DrawContext::Emit(Mesh& mesh, const std::vector<std::shared_ptr<Material>>&
     item.color = material.color * tint;
     item.textureTransform = Vec4(material.mainTextureScale, material.mainTextureOffset);
     item.model = model;
+    item.bakedTint = bakedTint;
+    item.seen = seen;
     item.lights = pick;
     item.bones = bones;
     items->push_back(item);

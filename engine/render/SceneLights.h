@@ -14,7 +14,7 @@ namespace engine {
 
 class SceneLights {
  public:
-  static constexpr int kMaxLights = 8;  // per draw
+  static constexpr int kMaxLights = 4;  // per draw: what moves takes the few nearest lights
 
   // The lights that reach one thing, as indices into the gathered ones.
   struct Pick {

@@ -1,9 +1,12 @@
 #pragma once
-// A texture: RGBA8 pixels (or one coverage byte a pixel) kept on the CPU, uploaded to the GPU when
-// first drawn and again after SetPixels. Made from a PNG file or from pixels that code computes.
+// A texture: RGBA8 pixels (or one coverage byte a pixel), uploaded to the GPU when first drawn and
+// again after SetPixels. Made from a PNG file or from pixels that code computes. Pixels that can be
+// made again (from the file, or by the code that painted them) leave the CPU once uploaded and are
+// made anew when a new GL context or a reader needs them; others stay.
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,8 +26,13 @@ class Texture {
   FilterMode filter = FilterMode::Mipmapped;
   WrapMode wrap = WrapMode::Repeat;
 
+  // Makes the pixels (again); safe to call from any thread the texture is made on.
+  using Source = std::function<std::vector<std::uint8_t>()>;
+
   // `pixels` holds width * height pixels of `format` (4 bytes each for RGBA), rows from the top.
-  Texture(int width, int height, std::vector<std::uint8_t> pixels, PixelFormat format = PixelFormat::Rgba);
+  // With a `source` that makes them again they leave the CPU once uploaded.
+  Texture(int width, int height, std::vector<std::uint8_t> pixels, PixelFormat format = PixelFormat::Rgba,
+          Source source = {});
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -37,18 +45,27 @@ class Texture {
   int width() const { return width_; }
   int height() const { return height_; }
   PixelFormat format() const { return format_; }
-  const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+  // The pixels, made again first when they have left the CPU.
+  const std::vector<std::uint8_t>& pixels() const;
+  // Whether the CPU holds the pixels now.
+  bool holdsPixels() const { return !pixels_.empty(); }
+  // Pixels of the texture's size; they stay on the CPU, as no source makes them again.
   void SetPixels(std::vector<std::uint8_t> pixels);
   Vec4 GetPixel(int x, int y) const;
 
   // The GL name, uploading first when needed; only the render server calls it.
   std::uint32_t Bind();
+  // Whether the GL holds it as it stands.
+  bool uploaded() const;
 
  private:
   int width_;
   int height_;
   PixelFormat format_;
-  std::vector<std::uint8_t> pixels_;
+  void Remake() const;
+
+  Source source_;
+  mutable std::vector<std::uint8_t> pixels_;
   std::uint32_t handle_ = 0;
   std::uint32_t context_ = 0;
   bool dirty_ = true;

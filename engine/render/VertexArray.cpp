@@ -5,6 +5,17 @@
 #include "engine/render/GpuContext.h"
 
 namespace engine {
+namespace {
+
+void Stream(GLenum target, const void* data, std::size_t bytes, std::size_t& capacity) {
+  if (bytes > capacity) {
+    capacity = bytes * 2;
+    glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW);
+  }
+  if (bytes > 0) glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
+}  // namespace
 
 VertexArray::VertexArray(std::size_t stride, std::initializer_list<VertexAttribute> attributes)
     : context_(GpuContext::current()) {
@@ -39,6 +50,19 @@ void VertexArray::Upload(const void* vertices, std::size_t vertexBytes, const vo
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes), vertices, usage);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexBytes), indices, usage);
+  vertexCapacity_ = vertexBytes;
+  indexCapacity_ = indexBytes;
+}
+
+void VertexArray::StreamVertices(const void* vertices, std::size_t bytes) {
+  glBindVertexArray(vertexArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  Stream(GL_ARRAY_BUFFER, vertices, bytes, vertexCapacity_);
+}
+
+void VertexArray::StreamIndices(const void* indices, std::size_t bytes) {
+  glBindVertexArray(vertexArray_);
+  Stream(GL_ELEMENT_ARRAY_BUFFER, indices, bytes, indexCapacity_);
 }
 
 }  // namespace engine

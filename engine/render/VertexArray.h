@@ -27,12 +27,18 @@ class VertexArray {
   // Replaces the buffers' contents; `streaming` for data that changes every frame.
   void Upload(const void* vertices, std::size_t vertexBytes, const void* indices, std::size_t indexBytes,
               bool streaming);
+  // Writes over the start of the vertex buffer, or of the index buffer, keeping its storage unless
+  // it is too small (then it grows to twice what is asked): for data that changes every frame.
+  void StreamVertices(const void* vertices, std::size_t bytes);
+  void StreamIndices(const void* indices, std::size_t bytes);
 
  private:
   std::uint32_t vertexArray_ = 0;
   std::uint32_t vertexBuffer_ = 0;
   std::uint32_t indexBuffer_ = 0;
   std::uint32_t context_ = 0;
+  std::size_t vertexCapacity_ = 0;  // bytes the buffers' storage holds
+  std::size_t indexCapacity_ = 0;
 };
 
 }  // namespace engine

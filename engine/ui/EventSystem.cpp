@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Input.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
-#include "engine/platform/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 

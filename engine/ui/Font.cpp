@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <tuple>
+#include <utility>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
@@ -19,6 +21,19 @@ namespace {
 constexpr char32_t kFirst = 32, kLast = 255;
 constexpr char32_t kMissing = U'?';
 constexpr const char* kSystemFonts = "/usr/share/fonts/truetype/dejavu";
+
+// Rasterises a font's glyphs at a pixel size into a square atlas of `side` pixels, filling `packed`
+// with where each lies; false when they do not all fit.
+std::pair<std::vector<std::uint8_t>, bool> Pack(const unsigned char* font, int pixelSize, int side,
+                                                std::vector<stbtt_packedchar>& packed) {
+  std::vector<std::uint8_t> alpha(static_cast<std::size_t>(side) * static_cast<std::size_t>(side), 0);
+  stbtt_pack_context pack;
+  stbtt_PackBegin(&pack, alpha.data(), side, side, 0, 1, nullptr);
+  const bool fits = stbtt_PackFontRange(&pack, font, 0, static_cast<float>(pixelSize), static_cast<int>(kFirst),
+                                        static_cast<int>(packed.size()), packed.data()) != 0;
+  stbtt_PackEnd(&pack);
+  return {std::move(alpha), fits};
+}
 
 }  // namespace
 
@@ -72,17 +87,16 @@ Font::Size& Font::SizeOf(int pixelSize) {
   const int count = static_cast<int>(kLast - kFirst + 1);
   std::vector<stbtt_packedchar> packed(static_cast<std::size_t>(count));
   int side = 256;
-  std::vector<unsigned char> alpha;
-  for (;; side *= 2) {
-    alpha.assign(static_cast<std::size_t>(side) * side, 0);
-    stbtt_pack_context pack;
-    stbtt_PackBegin(&pack, alpha.data(), side, side, 0, 1, nullptr);
-    const bool fits = stbtt_PackFontRange(&pack, data_.data(), 0, static_cast<float>(pixelSize),
-                                          static_cast<int>(kFirst), count, packed.data()) != 0;
-    stbtt_PackEnd(&pack);
+  std::vector<std::uint8_t> alpha;
+  for (bool fits = false;; side *= 2) {
+    std::tie(alpha, fits) = Pack(data_.data(), pixelSize, side, packed);
     if (fits || side >= 4096) break;
   }
-  size->atlas = std::make_shared<Texture>(side, side, std::move(alpha), PixelFormat::Coverage);
+  // The atlas leaves the CPU once uploaded; packing again gives the same pixels.
+  size->atlas = std::make_shared<Texture>(side, side, std::move(alpha), PixelFormat::Coverage, [this, pixelSize, side] {
+    std::vector<stbtt_packedchar> again(static_cast<std::size_t>(kLast - kFirst + 1));
+    return Pack(data_.data(), pixelSize, side, again).first;
+  });
   size->atlas->filter = FilterMode::Bilinear;
   size->atlas->wrap = WrapMode::Clamp;
   for (int i = 0; i < count; ++i) {

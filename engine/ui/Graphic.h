@@ -20,6 +20,9 @@ class Graphic : public Component {
   void alpha(float value) { color.a = value; }
 
   virtual void Paint(Painter& painter, const ScreenLayout& layout) = 0;
+  // Sends what painting will need to the GL ahead (its picture, a text's glyphs at the size
+  // `scale` gives it), so the first frame that shows it does not pay for it.
+  virtual void Preload(float /*scale*/) {}
 
  protected:
   Vec4 paintColor() const { return color * tint; }

@@ -6,6 +6,10 @@
 
 namespace engine {
 
+void Image::Preload(float) {
+  if (sprite && sprite->texture) sprite->texture->Bind();
+}
+
 void Image::Paint(Painter& painter, const ScreenLayout& layout) {
   Rect rect = layout.rect;
   Vec4 uv = sprite ? sprite->uv : Vec4(0.0f, 0.0f, 1.0f, 1.0f);

@@ -24,6 +24,7 @@ class Image : public Graphic {
   bool preserveAspect = false;
 
   void Paint(Painter& painter, const ScreenLayout& layout) override;
+  void Preload(float scale) override;
 };
 
 }  // namespace engine

@@ -4,21 +4,8 @@
 #include <vector>
 
 #include "engine/core/Registry.h"
-#include "engine/platform/Input.h"
 
 namespace engine {
-namespace {
-
-Vec2 KeyboardInput() {
-  Vec2 v{0.0f};
-  if (Input::GetKey(Key::A) || Input::GetKey(Key::Left)) v.x -= 1.0f;
-  if (Input::GetKey(Key::D) || Input::GetKey(Key::Right)) v.x += 1.0f;
-  if (Input::GetKey(Key::S) || Input::GetKey(Key::Down)) v.y -= 1.0f;
-  if (Input::GetKey(Key::W) || Input::GetKey(Key::Up)) v.y += 1.0f;
-  return v;
-}
-
-}  // namespace
 
 Joystick* Joystick::Find(std::string_view axisName) {
   for (Joystick* joystick : Registry<Joystick>::all())
@@ -63,8 +50,7 @@ void Joystick::OnPointerUp(const PointerEventData& data) {
 
 void Joystick::OnUpdate() {
   if (finger_ >= 0) return;
-  Vec2 v = Input::GetStick(GamepadStick::Left);
-  if (keyboard) v += KeyboardInput();
+  const Vec2 v = idleInput ? idleInput() : Vec2(0.0f);
   input_ = glm::length(v) > 1.0f ? glm::normalize(v) : v;
   Show();
 }

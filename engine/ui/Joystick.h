@@ -1,9 +1,10 @@
 #pragma once
 // An on-screen joystick: a pad (this object's rectangle) with a handle that follows the finger
 // within the pad's radius. Registered under `axisName` while enabled, so code reads its axes
-// by name; both read 0 when no joystick of that name exists. While no finger holds it, a
-// controller's left stick drives it, and so do W A S D and the arrow keys unless `keyboard` is off.
+// by name; both read 0 when no joystick of that name exists. While no finger holds it,
+// `idleInput` drives it when set (the game gives it its keys and a controller's stick).
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,7 +20,8 @@ class Joystick : public Component, public PointerHandler {
   std::string axisName = "Player";
   Ref<RectTransform> handle;  // moved to show the deflection; optional
   float handleTravel = 1.0f;  // how far the handle goes, in pad radii
-  bool keyboard = true;
+  // Read every frame that no finger holds it; the pad keeps it within length 1.
+  std::function<Vec2()> idleInput;
 
   // Deflection, each axis -1..1, length at most 1.
   Vec2 input() const { return input_; }

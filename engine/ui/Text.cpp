@@ -24,9 +24,12 @@ std::size_t BreakAt(Font& font, std::u32string_view line, float width, int pixel
 
 const std::vector<std::u32string>& Text::Lines(float width, int pixelSize) {
   if (!font) font = Font::Default();
-  const Layout key{text, font.get(), width, pixelSize, wrap};
-  if (key == laidOut_) return lines_;
-  laidOut_ = key;
+  const Layout& was = laidOut_;
+  if (was.text == text && was.font == font.get() && was.width == width && was.pixelSize == pixelSize &&
+      was.wrap == wrap)
+    return lines_;
+  laidOut_ = {text, font.get(), width, pixelSize, wrap};
+  ++breaks_;
   lines_.clear();
   const std::u32string all = Font::Decode(text);
   for (std::size_t start = 0;;) {
@@ -45,21 +48,38 @@ const std::vector<std::u32string>& Text::Lines(float width, int pixelSize) {
   return lines_;
 }
 
+int Text::PixelSize(float scale) const { return std::max(1, static_cast<int>(std::lround(fontSize * scale))); }
+
+void Text::Preload(float scale) {
+  if (!font) font = Font::Default();
+  if (font) font->Atlas(PixelSize(scale)).Bind();
+}
+
 void Text::Paint(Painter& painter, const ScreenLayout& layout) {
   if (text.empty()) return;
   if (!font) font = Font::Default();
   if (!font) return;
-  const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * layout.scale.y)));
-  const Rect& rect = layout.rect;
+  const int pixelSize = PixelSize(layout.scale.y);
+  Place(layout.rect, pixelSize);
+  Texture& atlas = font->Atlas(pixelSize);
+  const Vec4 tinted = paintColor();
+  for (const Placed& glyph : placed_)
+    painter.Quad(&atlas, {glyph.low, Vec2(glyph.high.x, glyph.low.y), glyph.high, Vec2(glyph.low.x, glyph.high.y)},
+                 glyph.uv, tinted);
+}
+
+void Text::Place(const Rect& rect, int pixelSize) {
   const std::vector<std::u32string>& lines = Lines(rect.size().x, pixelSize);
+  const Placement placement{breaks_, rect, alignment, lineSpacing};
+  if (placement == placedFor_) return;
+  placedFor_ = placement;
+  placed_.clear();
   const float lineHeight = font->LineHeight(pixelSize) * lineSpacing;
   const float ascent = font->Ascent(pixelSize);
   const float block = lineHeight * static_cast<float>(lines.size() - 1) + ascent - font->Descent(pixelSize);
   const int column = static_cast<int>(alignment) % 3;
   const int row = static_cast<int>(alignment) / 3;
   const float top = row == 0 ? rect.max.y : row == 1 ? rect.center().y + block * 0.5f : rect.min.y + block;
-  Texture& atlas = font->Atlas(pixelSize);
-  const Vec4 tinted = paintColor();
   float baseline = std::round(top - ascent);
   for (const std::u32string& line : lines) {
     const float width = font->Measure(line, pixelSize);
@@ -67,10 +87,8 @@ void Text::Paint(Painter& painter, const ScreenLayout& layout) {
     pen = std::round(pen);
     for (std::size_t i = 0; i < line.size(); ++i) {
       const Glyph& glyph = font->GetGlyph(line[i], pixelSize);
-      if (glyph.max.x > glyph.min.x) {
-        const Vec2 low = Vec2(pen, baseline) + glyph.min, high = Vec2(pen, baseline) + glyph.max;
-        painter.Quad(&atlas, {low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)}, glyph.uv, tinted);
-      }
+      if (glyph.max.x > glyph.min.x)
+        placed_.push_back({Vec2(pen, baseline) + glyph.min, Vec2(pen, baseline) + glyph.max, glyph.uv});
       pen += glyph.advance + (i + 1 < line.size() ? font->Kerning(line[i], line[i + 1], pixelSize) : 0.0f);
     }
     baseline -= std::round(lineHeight);

@@ -36,6 +36,7 @@ class Text : public Graphic {
   Text() { raycastTarget = false; }
 
   void Paint(Painter& painter, const ScreenLayout& layout) override;
+  void Preload(float scale) override;
   // The lines the text breaks into at a width in pixels and a pixel size.
   const std::vector<std::u32string>& Lines(float width, int pixelSize);
 
@@ -47,10 +48,30 @@ class Text : public Graphic {
     float width = -1.0f;
     int pixelSize = 0;
     bool wrap = true;
-    bool operator==(const Layout&) const = default;
   };
+  // A glyph as placed on screen, kept until the text, its rectangle or its style changes.
+  struct Placed {
+    Vec2 low, high;
+    Vec4 uv;
+  };
+  struct Placement {
+    int lines = -1;  // which breaking of the lines it was placed from
+    Rect rect;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    float lineSpacing = 1.0f;
+    bool operator==(const Placement& other) const {
+      return lines == other.lines && rect.min == other.rect.min && rect.max == other.rect.max &&
+             alignment == other.alignment && lineSpacing == other.lineSpacing;
+    }
+  };
+  void Place(const Rect& rect, int pixelSize);
+  int PixelSize(float scale) const;
+
   Layout laidOut_;
+  int breaks_ = 0;  // how many times the lines were broken
   std::vector<std::u32string> lines_;
+  Placement placedFor_;
+  std::vector<Placed> placed_;
 };
 
 }  // namespace engine

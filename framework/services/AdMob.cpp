@@ -86,11 +86,11 @@ void AdMob::CreateBanner(std::unique_ptr<engine::BannerView>& banner, const std:
   const engine::AdRequest request;
   banner = Client().CreateBannerView(uid, GetAdSize(size), position);
   if (position == AdPosition::Top) {
-    bannerTopHandlers = {.loaded = banner->OnAdLoaded.Subscribe([this] { BANNER_TOP_OnAdLoaded(); }),
-                         .closed = banner->OnAdClosed.Subscribe([this] { BANNER_TOP_OnAdClosed(); })};
+    bannerTopHandlers_ = {.loaded = banner->OnAdLoaded.Subscribe([this] { BANNER_TOP_OnAdLoaded(); }),
+                          .closed = banner->OnAdClosed.Subscribe([this] { BANNER_TOP_OnAdClosed(); })};
   } else {
-    bannerBottomHandlers = {.loaded = banner->OnAdLoaded.Subscribe([this] { BANNER_BOTTOM_OnAdLoaded(); }),
-                            .closed = banner->OnAdClosed.Subscribe([this] { BANNER_BOTTOM_OnAdClosed(); })};
+    bannerBottomHandlers_ = {.loaded = banner->OnAdLoaded.Subscribe([this] { BANNER_BOTTOM_OnAdLoaded(); }),
+                             .closed = banner->OnAdClosed.Subscribe([this] { BANNER_BOTTOM_OnAdClosed(); })};
   }
   banner->LoadAd(request);
   Monetization::PelkLog(Red("Request BANNER"));
@@ -100,8 +100,8 @@ void AdMob::CreateInterstitial() {
   if (interstitialAd) interstitialAd->Destroy();
   const engine::AdRequest request;
   interstitialAd = Client().CreateInterstitialAd(interstitial());
-  interstitialHandlers = {.loaded = interstitialAd->OnAdLoaded.Subscribe([this] { INTERSTITIAL_OnAdLoaded(); }),
-                          .closed = interstitialAd->OnAdClosed.Subscribe([this] { INTERSTITIAL_OnAdClosed(); })};
+  interstitialHandlers_ = {.loaded = interstitialAd->OnAdLoaded.Subscribe([this] { INTERSTITIAL_OnAdLoaded(); }),
+                           .closed = interstitialAd->OnAdClosed.Subscribe([this] { INTERSTITIAL_OnAdClosed(); })};
   interstitialAd->LoadAd(request);
   Monetization::PelkLog(Red("Request INTERSTITIAL!"));
 }
@@ -183,7 +183,7 @@ bool AdMob::ShowRewardVideo(std::function<void()> onComplete, std::function<void
   OnVideoRewarded = std::move(onComplete);
   OnVideoSkipped = std::move(onSkipped);
   OnVideoCancelled = std::move(onCancelled);
-  awaitingReward = true;
+  awaitingReward_ = true;
   rewardVideoAds->Show();
   return true;
 }
@@ -198,12 +198,12 @@ void AdMob::BannerLoaded(const std::unique_ptr<engine::BannerView>& banner, std:
 }
 
 void AdMob::BANNER_TOP_OnAdClosed() {
-  if (bannerTopAd) Retire(*bannerTopAd, bannerTopHandlers);
+  if (bannerTopAd) Retire(*bannerTopAd, bannerTopHandlers_);
   CreateBanner(bannerTopAd, GetBanner(AdPosition::Top), AdPosition::Top, bannerTopSize);
 }
 
 void AdMob::BANNER_BOTTOM_OnAdClosed() {
-  if (bannerBottomAd) Retire(*bannerBottomAd, bannerBottomHandlers);
+  if (bannerBottomAd) Retire(*bannerBottomAd, bannerBottomHandlers_);
   CreateBanner(bannerBottomAd, GetBanner(AdPosition::Bottom), AdPosition::Bottom, bannerBottomSize);
 }
 
@@ -217,21 +217,21 @@ void AdMob::INTERSTITIAL_OnAdLoaded() {
 }
 
 void AdMob::INTERSTITIAL_OnAdClosed() {
-  if (interstitialAd) Retire(*interstitialAd, interstitialHandlers);
+  if (interstitialAd) Retire(*interstitialAd, interstitialHandlers_);
   CreateInterstitial();
 }
 
 void AdMob::RewardVideoAds_OnAdLoaded() { Monetization::PelkLog("Reward video ads LOADED!"); }
 
 void AdMob::RewardVideoAds_OnAdRewarded(double amount) {
-  awaitingReward = false;
+  awaitingReward_ = false;
   Monetization::PelkLog("Reward user: " + String::toString(amount));
   if (OnVideoRewarded) OnVideoRewarded();
 }
 
 void AdMob::REWARD_VIDEO_OnAdClosed() {
   // Closed before its end, the video paid nothing: the player skipped it.
-  if (std::exchange(awaitingReward, false) && OnVideoSkipped) OnVideoSkipped();
+  if (std::exchange(awaitingReward_, false) && OnVideoSkipped) OnVideoSkipped();
   CreateVideoReward();
 }
 

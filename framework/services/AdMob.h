@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/platform/AdmobClient.h"
+#include "engine/services/AdmobClient.h"
 #include "framework/core/ScriptableSingleton.h"
 #include "framework/services/AdSize.h"
 #include "framework/services/AdType.h"
@@ -105,11 +105,11 @@ class AdMob : public ScriptableSingleton<AdMob> {
   void RewardVideoAds_OnAdRewarded(double amount);
   void REWARD_VIDEO_OnAdClosed();
 
-  static inline Handlers bannerTopHandlers{};
-  static inline Handlers bannerBottomHandlers{};
-  static inline Handlers interstitialHandlers{};
+  static inline Handlers bannerTopHandlers_{};
+  static inline Handlers bannerBottomHandlers_{};
+  static inline Handlers interstitialHandlers_{};
   // A rewarded video is showing and has not paid yet.
-  static inline bool awaitingReward = false;
+  static inline bool awaitingReward_ = false;
 };
 
 void from_json(const engine::Json& json, AdMob& adMob);

@@ -1,6 +1,6 @@
 #include "framework/services/AndroidNative.h"
 
-#include "engine/platform/AndroidBridge.h"
+#include "engine/services/AndroidBridge.h"
 
 namespace Pelk {
 namespace {

@@ -1,6 +1,6 @@
 #include "framework/services/FAdsK.h"
 
-#include "engine/platform/ZobuClient.h"
+#include "engine/services/ZobuClient.h"
 #include "framework/services/ZobuAds.h"
 
 bool FAdsK::ShowAds() {

@@ -3,11 +3,12 @@
 #include <cmath>
 
 #include "engine/audio/AudioServer.h"
+#include "engine/core/Input.h"
 #include "engine/core/Objects.h"
-#include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIBuilder.h"
+#include "framework/ui/ScreenColors.h"
 
 namespace Pelk {
 namespace {
@@ -15,11 +16,7 @@ namespace {
 using engine::UIBuilder;
 using engine::Vec2;
 using engine::Vec4;
-
-const Vec4 kInk{0.05f, 0.04f, 0.04f, 0.97f};
-const Vec4 kPaper{0.86f, 0.82f, 0.72f, 1.0f};
-const Vec4 kEmber{0.78f, 0.36f, 0.16f, 1.0f};
-const Vec4 kFaint{0.86f, 0.82f, 0.72f, 0.55f};
+using namespace ScreenColors;
 
 // Across the whole width, `height` units tall, at the top (1) or the bottom (0) of its parent.
 engine::RectTransform& Across(engine::Component& element, float edge, float height, float offset = 0.0f) {
@@ -59,10 +56,11 @@ void HouseAdsView::BuildVideo() {
   engine::Text& title = Label(root, "AdTitle", "DARK SUMS", 110.0f, kPaper);
   title.font = engine::Font::Named("DejaVuSerif");
   UIBuilder::Place(title, {0.5f, 0.5f}, {1100, 140}, {0, 40});
-  UIBuilder::Place(Label(root, "AdLine", "Grandma is waiting. Can you count your way out?", 30.0f, kFaint),
-                   {0.5f, 0.5f}, {1100, 50}, {0, -50});
+  UIBuilder::Place(
+      Label(root, "AdLine", "Grandma is waiting. Can you count your way out?", 30.0f, Faded(kPaper, 0.55f)),
+      {0.5f, 0.5f}, {1100, 50}, {0, -50});
 
-  network_ = &Label(root, "AdNetwork", "", 22.0f, kFaint, engine::TextAnchor::MiddleLeft);
+  network_ = &Label(root, "AdNetwork", "", 22.0f, Faded(kPaper, 0.55f), engine::TextAnchor::MiddleLeft);
   UIBuilder::Place(*network_, {0.0f, 1.0f}, {500, 40}, {32, -30});
   countdown_ = &Label(root, "AdCountdown", "", 24.0f, kPaper, engine::TextAnchor::MiddleRight);
   UIBuilder::Place(*countdown_, {1.0f, 1.0f}, {420, 40}, {-150, -30});
@@ -105,7 +103,7 @@ void HouseAdsView::ShowBanners() {
     const float offset = atTop ? -top : bottom;
     (atTop ? top : bottom) += size.y;
 
-    engine::Image& strip = UIBuilder::MakeImage(*bannerRoot_, "AdBanner", kInk);
+    engine::Image& strip = UIBuilder::MakeImage(*bannerRoot_, "AdBanner", kAdFace);
     if (size.x > 0.0f)
       UIBuilder::Place(strip, {0.5f, edge}, size, {0.0f, offset});
     else

@@ -10,7 +10,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "engine/platform/AdScreen.h"
+#include "engine/services/AdScreen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/ManagerSingleton.h"

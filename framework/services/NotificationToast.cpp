@@ -1,7 +1,7 @@
 #include "framework/services/NotificationToast.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/RunningService.h"
+#include "engine/services/RunningService.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIBuilder.h"
 #include "framework/core/String.h"

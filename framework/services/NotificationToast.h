@@ -7,7 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/platform/NotificationFile.h"
+#include "engine/services/NotificationFile.h"
 #include "engine/ui/Text.h"
 #include "framework/core/ManagerSingleton.h"
 

@@ -5,8 +5,8 @@
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/platform/LocalNotifications.h"
 #include "engine/platform/Url.h"
+#include "engine/services/LocalNotifications.h"
 
 namespace Pelk {
 namespace {

@@ -1,7 +1,7 @@
 #include "framework/services/ZobuBannerAds.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/ZobuClient.h"
+#include "engine/services/ZobuClient.h"
 
 namespace {
 

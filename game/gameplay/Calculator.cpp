@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/animation/Fade.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Fade.h"
 #include "engine/ui/Image.h"
 #include "framework/core/String.h"
 #include "framework/media/Audio.h"
@@ -18,6 +18,7 @@
 #include "game/gameplay/Map.h"
 #include "game/gameplay/MapSkin.h"
 #include "game/gameplay/Player.h"
+#include "game/gameplay/QuestControl.h"
 
 namespace {
 
@@ -27,36 +28,6 @@ constexpr int kGameScene = 1;
 void Play(Pelk::AudioList key) { Pelk::Audio::Play(key, 1.0f); }
 
 }  // namespace
-
-std::int32_t Calculator::Data::itemReq() const {
-  // The first levels are tuned by hand; after them the need follows the level's parity.
-  constexpr std::int32_t kFirstLevels[] = {0, 1, 2, 1, 2, 3, 2};
-  if (level >= 0 && level < static_cast<std::int32_t>(std::size(kFirstLevels))) return kFirstLevels[level];
-  if (level % 2 == 0) return 3;
-  return level % 3 == 0 ? 2 : 1;
-}
-
-std::vector<std::string> Calculator::Data::Validate() const {
-  std::vector<std::string> problems;
-  if (level < 0) problems.push_back("level: " + std::to_string(level) + " is below 0");
-  if (book < 1) problems.push_back("book: " + std::to_string(book) + " is below 1");
-  return problems;
-}
-
-std::vector<std::string> Calculator::Data::Bound() {
-  std::vector<std::string> changes;
-  if (level > kMaxLevel) {
-    changes.push_back("level " + std::to_string(level) + " is above " + std::to_string(kMaxLevel) +
-                      ", the highest kept; brought down to it");
-    level = kMaxLevel;
-  }
-  if (book > MaxBook(level)) {
-    changes.push_back("book " + std::to_string(book) + " is above " + std::to_string(MaxBook(level)) +
-                      ", the most level " + std::to_string(level) + " can ask for; brought down to it");
-    book = MaxBook(level);
-  }
-  return changes;
-}
 
 int Calculator::targetBook() const { return isLevel ? Data::instance().book : kFreeTarget; }
 
@@ -179,24 +150,7 @@ void Calculator::Victory() {
   // Once a game: a book or an item taken while the panel is up must not win the level again.
   if (!isLevel || levelAdvanced_) return;
   levelAdvanced_ = true;
-  Data& data = Data::instance();
-  data.level += 1;
-  const int added = engine::Random::Range(1, 3);
-  data.book += added;
-  data.lastSafeZone = OtherSpawnPoint(data.lastSafeZone);
-  engine::Log::Info("Increase book: " + std::to_string(added));
-}
-
-int Calculator::OtherSpawnPoint(int current) {
-  const int count = Map::instance ? static_cast<int>(Map::instance->spawnPoints.size()) : 0;
-  if (count < 2) {
-    engine::Log::Warning("the map has fewer than two spawn points, so the next level starts at spawn point " +
-                         std::to_string(current) + " again");
-    return current;
-  }
-  int next = current;
-  while (next == current) next = engine::Random::Range(0, count);
-  return next;
+  Data::instance().Advance(Map::instance ? static_cast<int>(Map::instance->spawnPoints.size()) : 0);
 }
 
 void Calculator::ShowAdsOrRevive() {
@@ -266,4 +220,17 @@ void Calculator::HideBlood() {
   engine::SceneObject* blood = engine::FindWithTag("Finish");
   if (!blood) return;
   if (auto* image = blood->GetComponent<engine::Image>()) engine::Fade::Alpha(*image, 0.0f, 0.0f);
+}
+
+bool QuestControl::IsLevelMode() { return Calculator::isLevel; }
+
+int QuestControl::SafeZone() { return Calculator::instance ? Calculator::instance->safeZone : 0; }
+
+bool QuestControl::IsDoingQuest() { return Calculator::instance->IsDoingQuest(); }
+
+void QuestControl::ClearAdCount() { Calculator::adCount = 0; }
+
+void QuestControl::VictoryIfBooksDone() {
+  Calculator& calculator = *Calculator::instance;
+  if (calculator.currentBook() == calculator.targetBook()) calculator.Victory();
 }

@@ -2,13 +2,13 @@
 // The quest controller: the calculator screen with its three questions per book, the book count
 // of the current game, the countdown of the timer mode, victory, the revive and out-of-time
 // offers, and the reset on a mode choice or a give-up. It persists across scene loads with the
-// interface it drives; the mode flags and the saved level progress live here too.
+// interface it drives; the mode flags live here too. The saved level progress is LevelRecord's;
+// the player and the inventory call on the controller through QuestControl.h.
 
 #include <cstdint>
 #include <iterator>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/animation/Animator.h"
@@ -18,35 +18,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/core/ManagerSingleton.h"
-#include "framework/persistence/Serializable.h"
 #include "game/gameplay/Answer.h"
+#include "game/gameplay/LevelRecord.h"
 #include "game/gameplay/Quest.h"
 
 class Calculator : public Pelk::ManagerSingleton<Calculator> {
  public:
-  // Level mode's progress, kept in "(Calculator+Data).ea" across runs.
-  class Data : public Pelk::Serializable<Data> {
-   public:
-    static constexpr std::string_view fullName = "Calculator+Data";
-    // Far beyond any player's reach, and low enough that no sum on a level or its target overflows.
-    static constexpr std::int32_t kMaxLevel = 1'000'000;
-
-    std::int32_t level = 0;         // levels won; the player sees level + 1
-    std::int32_t book = 1;          // books to finish for the next victory
-    std::int32_t lastSafeZone = 0;  // the map spawn point the player starts at
-
-    // Items the inventory must hold for a victory at this level.
-    std::int32_t itemReq() const;
-    // A book target below 1 or a level below 0 was never saved by the game: such a record is
-    // damaged.
-    std::vector<std::string> Validate() const;
-    // Each victory adds one level and one or two books, so `book` never passes 1 + 2 x `level`:
-    // a larger level or target is brought down to its bound, one text for each.
-    std::vector<std::string> Bound();
-    static std::int32_t MaxBook(std::int32_t level) { return 1 + 2 * level; }
-
-    PELK_RECORD_FIELDS(Data, level, book, lastSafeZone)
-  };
+  // Level mode's progress; the record file and the game's code keep this name for it.
+  using Data = LevelRecord;
 
   // The mode flags, set by the mode choice; never saved.
   static inline bool isUseTimer = false;   // a countdown for every question
@@ -115,9 +94,6 @@ class Calculator : public Pelk::ManagerSingleton<Calculator> {
   void HideBlood();
   // The book's last answer is in: the screen closes 1 s of real time later.
   engine::Routine CompleteBook(bool reachesTarget);
-  // A spawn point other than `current` for the next level's start; `current` when the map has
-  // fewer than two.
-  static int OtherSpawnPoint(int current);
 
   float lastTime = 100.0f;
   float _currentTime = 0.0f;

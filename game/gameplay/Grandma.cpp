@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "engine/animation/Animator.h"
-#include "engine/animation/Fade.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Random.h"
@@ -15,6 +14,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/ui/Fade.h"
 #include "engine/ui/Image.h"
 #include "framework/core/AI.h"
 #include "framework/core/Delegate.h"

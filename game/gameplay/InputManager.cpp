@@ -9,6 +9,7 @@
 #include "engine/ui/Joystick.h"
 #include "framework/core/Delegate.h"
 #include "framework/core/Vec3.h"
+#include "game/gameplay/Controls.h"
 #include "game/gameplay/Grandma.h"
 #include "game/gameplay/RunBtn.h"
 
@@ -99,7 +100,7 @@ void InputManager::ReleaseLook() {
 // The right stick looks while no finger does, at a rate of its own on the real clock; the east
 // button toggles running as the run button does.
 void InputManager::StickControl() {
-  if (Input::GetButtonDown(engine::GamepadButton::East)) RunBtn::instance->ToggleRun();
+  if (Controls::Pressed(Action::Run)) RunBtn::instance->ToggleRun();
   if (rotateJob) return;
   const engine::Vec2 stick = Input::GetStick(engine::GamepadStick::Right);
   if (stick == engine::Vec2(0.0f))

@@ -8,11 +8,11 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/Input.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/platform/Input.h"
 
 class InputManager : public engine::Component {
  public:

@@ -3,14 +3,15 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "game/gameplay/Calculator.h"
+#include "game/gameplay/LevelRecord.h"
+#include "game/gameplay/QuestControl.h"
 
 namespace {
 
 // No level asks for more items than the inventory's three slots hold.
 constexpr int kMostItemsRequired = 3;
 
-int Required() { return std::min(Calculator::Data::instance().itemReq(), kMostItemsRequired); }
+int Required() { return std::min(LevelRecord::instance().itemReq(), kMostItemsRequired); }
 
 }  // namespace
 
@@ -42,8 +43,7 @@ void ItemManager::UpdateItem() {
 bool ItemManager::IsFullItem() const { return filled() >= Required(); }
 
 void ItemManager::CheckGame() {
-  Calculator& calculator = *Calculator::instance;
-  if (IsFullItem() && calculator.currentBook() == calculator.targetBook()) calculator.Victory();
+  if (IsFullItem()) QuestControl::VictoryIfBooksDone();
 }
 
 int ItemManager::filled() const {

@@ -6,19 +6,18 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Input.h"
 #include "framework/services/FAdsK.h"
 #include "game/gameplay/BigDoor.h"
-#include "game/gameplay/Calculator.h"
+#include "game/gameplay/Controls.h"
 #include "game/gameplay/Grandma.h"
 #include "game/gameplay/HidingPlace.h"
 #include "game/gameplay/IInteractable.h"
 #include "game/gameplay/InputManager.h"
+#include "game/gameplay/LevelRecord.h"
 #include "game/gameplay/Map.h"
+#include "game/gameplay/QuestControl.h"
 
 namespace {
-
-using engine::Input;
 
 // The reach sees the first physics layer only: the house, its doors, the books and the items.
 constexpr std::uint32_t kReachLayers = 1u;
@@ -47,14 +46,13 @@ void Player::OnStart() {
   footstep = GetComponent<engine::AudioSource>();
   Camera = engine::Camera::main();
   Show(normalRedDot, true);
-  Warp(Calculator::isLevel ? SavedStart() : Calculator::instance->safeZone);
+  Warp(QuestControl::IsLevelMode() ? SavedStart() : QuestControl::SafeZone());
 }
 
 void Player::OnUpdate() {
   Footstep();
   // The controller's south button presses the calculator's keys while a quest shows.
-  const bool action = Input::GetKeyDown(engine::Key::Q) || Input::GetButtonDown(engine::GamepadButton::South);
-  if (action && !Calculator::instance->IsDoingQuest()) TryAction();
+  if (Controls::Pressed(Action::Use) && !QuestControl::IsDoingQuest()) TryAction();
   Show(interactiveRedDot, IsInteractable());
 }
 
@@ -86,7 +84,7 @@ void Player::Revive() {
   transform().rotation(engine::kIdentity);
   Grandma::isOver = false;
   FAdsK::ShowAds();
-  Calculator::adCount = 0;
+  QuestControl::ClearAdCount();
 }
 
 void Player::Hide(HidingPlace& place) {
@@ -125,8 +123,8 @@ std::optional<engine::RaycastHit> Player::Reach(engine::QueryTriggers triggers) 
 }
 
 int Player::StartSpawn(std::size_t spawnCount) {
-  if (!Calculator::isLevel) return Calculator::instance ? Calculator::instance->safeZone : 0;
-  const std::int32_t saved = Calculator::Data::instance().lastSafeZone;
+  if (!QuestControl::IsLevelMode()) return QuestControl::SafeZone();
+  const std::int32_t saved = LevelRecord::instance().lastSafeZone;
   return saved >= 0 && static_cast<std::size_t>(saved) < spawnCount ? saved : 0;
 }
 
@@ -134,9 +132,9 @@ int Player::StartSpawn(std::size_t spawnCount) {
 // at the first, and says so.
 int Player::SavedStart() const {
   const int start = StartSpawn(spawnPoints().size());
-  const std::int32_t saved = Calculator::Data::instance().lastSafeZone;
+  const std::int32_t saved = LevelRecord::instance().lastSafeZone;
   if (start != saved)
-    engine::Log::Error(std::string(Calculator::Data::fullName) + ": lastSafeZone " + std::to_string(saved) +
+    engine::Log::Error(std::string(LevelRecord::fullName) + ": lastSafeZone " + std::to_string(saved) +
                        " is not a spawn point of the map (0.." + std::to_string(spawnPoints().size() - 1) +
                        "); the player starts at spawn point 0");
   return start;

@@ -4,11 +4,11 @@
 #include <limits>
 #include <utility>
 
+#include "engine/core/Input.h"
 #include "engine/ui/EventSystem.h"
 
 namespace {
 
-using engine::GamepadButton;
 using engine::Input;
 using engine::Vec2;
 
@@ -28,21 +28,20 @@ engine::PointerEventData PointerAt(const engine::Button& button) {
 
 void KeypadInput::OnUpdate() {
   held_.resize(bindings.size(), false);
-  static constexpr std::pair<GamepadButton, Vec2> kMoves[] = {{GamepadButton::DpadUp, {0.0f, 1.0f}},
-                                                              {GamepadButton::DpadDown, {0.0f, -1.0f}},
-                                                              {GamepadButton::DpadLeft, {-1.0f, 0.0f}},
-                                                              {GamepadButton::DpadRight, {1.0f, 0.0f}}};
-  for (const auto& [button, direction] : kMoves)
-    if (Input::GetButtonDown(button)) highlighted = static_cast<int>(Neighbour(direction));
+  static constexpr std::pair<Action, Vec2> kMoves[] = {{Action::KeypadUp, {0.0f, 1.0f}},
+                                                       {Action::KeypadDown, {0.0f, -1.0f}},
+                                                       {Action::KeypadLeft, {-1.0f, 0.0f}},
+                                                       {Action::KeypadRight, {1.0f, 0.0f}}};
+  for (const auto& [move, direction] : kMoves)
+    if (Controls::Pressed(move)) highlighted = static_cast<int>(Neighbour(direction));
   ShowHighlight();
 
   for (std::size_t i = 0; i < bindings.size(); ++i) {
-    const std::vector<engine::Key>& keys = bindings[i].keys;
+    const std::optional<Action>& action = bindings[i].action;
     const bool byController = static_cast<int>(i) == highlighted;
-    const bool down = std::any_of(keys.begin(), keys.end(), Input::GetKeyDown) ||
-                      (byController && Input::GetButtonDown(GamepadButton::South));
-    const bool holding = std::any_of(keys.begin(), keys.end(), Input::GetKey) ||
-                         (byController && Input::GetButton(GamepadButton::South));
+    const bool down =
+        (action && Controls::Pressed(*action)) || (byController && Controls::Pressed(Action::KeypadPress));
+    const bool holding = (action && Controls::Held(*action)) || (byController && Controls::Held(Action::KeypadPress));
     if (down && !held_[i])
       Press(i);
     else if (held_[i] && !holding)

@@ -2,7 +2,7 @@
 
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Analytics.h"
+#include "engine/services/Analytics.h"
 #include "framework/services/FAdsK.h"
 #include "game/gameplay/Calculator.h"
 #include "game/gameplay/ItemManager.h"

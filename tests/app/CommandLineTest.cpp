@@ -6,8 +6,9 @@ namespace {
 
 TEST(CommandLine, ReadsEveryOption) {
   const app::ParseResult parsed = app::ParseCommandLine(
-      {"--headless", "--frames", "30", "--data-dir", "/tmp/saves", "--log", "game.log", "--audio-out", "out.wav",
-       "--window", "800x600", "--screenshot", "room.png", "--ads", "instant", "--input", "tour.txt", "--seed", "-12"});
+      {"--headless", "--frames", "30",      "--data-dir",    "/tmp/saves", "--log",          "game.log", "--audio-out",
+       "out.wav",    "--window", "800x600", "--screenshot",  "room.png",   "--ads",          "instant",  "--input",
+       "tour.txt",   "--seed",   "-12",     "--frame-times", "frames.tsv", "--render-scale", "0.5"});
   ASSERT_TRUE(parsed.options) << parsed.error;
   EXPECT_TRUE(parsed.options->headless);
   EXPECT_EQ(parsed.options->frames, 30);
@@ -20,6 +21,9 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(parsed.options->ads, engine::AdsMode::Instant);
   EXPECT_EQ(parsed.options->input, "tour.txt");
   EXPECT_EQ(parsed.options->seed, -12);
+  EXPECT_EQ(parsed.options->frameTimes, "frames.tsv");
+  EXPECT_EQ(parsed.options->renderScale, 0.5f);
+  EXPECT_EQ(app::ParseCommandLine({}).options->renderScale, 1.0f);
   EXPECT_EQ(app::ParseCommandLine({}).options->seed, std::nullopt);
   EXPECT_EQ(app::ParseCommandLine({"--ads", "none"}).options->ads, engine::AdsMode::None);
   EXPECT_EQ(app::ParseCommandLine({}).options->ads, engine::AdsMode::Test);
@@ -61,6 +65,10 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
       {{"--autoplay", "Story"}, "bad value 'Story' for --autoplay"},
       {{"--autoplay"}, "--autoplay needs MODE"},
       {{"--autoplay", "story", "--input", "tour.txt"}, "--autoplay and --input cannot go together"},
+      {{"--frame-times", ""}, "bad value '' for --frame-times"},
+      {{"--render-scale", "0.4"}, "bad value '0.4' for --render-scale"},
+      {{"--render-scale", "1.01"}, "bad value '1.01' for --render-scale"},
+      {{"--render-scale", "half"}, "bad value 'half' for --render-scale"},
       {{"--difficulty", "Hard"}, "bad value 'Hard' for --difficulty"},
       {{"--difficulty", "extreme"}, "bad value 'extreme' for --difficulty"},
   };

@@ -9,14 +9,14 @@
 #include "app/Game.h"
 #include "app/script/ScreenReading.h"
 #include "app/script/Sums.h"
-#include "engine/core/Log.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavAgent.h"
-#include "engine/platform/AdScreen.h"
-#include "engine/platform/Input.h"
+#include "engine/services/AdScreen.h"
 #include "game/gameplay/Book.h"
 #include "game/gameplay/Calculator.h"
 #include "game/gameplay/Grandma.h"
@@ -41,7 +41,6 @@ class GameUnderAnAdTest : public testing::Test {
     options.seed = 5;
     game_ = app::MakeGame(options);
   }
-  ~GameUnderAnAdTest() override { engine::Input::Reset(); }
 
   // Steps until `done`, at most `frames` frames (a guard against a hang); says whether it came.
   bool StepUntil(const std::function<bool()>& done, int frames) {

@@ -4,11 +4,11 @@
 #include <sstream>
 
 #include "app/PrintRecords.h"
-#include "support/RecordStoreFixture.h"
+#include "support/GameRecords.h"
 
 namespace {
 
-class PrintRecords : public testsupport::RecordStoreFixture {
+class PrintRecords : public testsupport::GameRecordStoreFixture {
  protected:
   // Every entry of the data folder with its bytes and time of change.
   std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> Snapshot() const {
@@ -87,7 +87,7 @@ TEST_F(PrintRecords, AMissingDataFolderIsNotMade) {
 
 TEST_F(PrintRecords, WithoutTheDeviceSettingsNothingCanBeRead) {
   std::filesystem::remove(assets_.path() / "resources" / "Device.json");
-  testsupport::ForgetRecords();
+  testsupport::ForgetGameRecords();
   EXPECT_EQ(Print(dataFolder()), 1);
   EXPECT_NE(error_.str().find("Device.json"), std::string::npos);
 }

@@ -5,11 +5,11 @@
 #include <filesystem>
 
 #include "app/Game.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
-#include "engine/platform/Analytics.h"
-#include "engine/platform/Input.h"
 #include "engine/render/RenderServer.h"
+#include "engine/services/Analytics.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/services/FAdsK.h"
 #include "support/TempFolder.h"

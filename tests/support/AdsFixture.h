@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "engine/platform/AdScreen.h"
-#include "engine/platform/HouseAdmobClient.h"
-#include "engine/platform/HouseZobuClient.h"
+#include "engine/services/AdScreen.h"
+#include "engine/services/HouseAdmobClient.h"
+#include "engine/services/HouseZobuClient.h"
 #include "framework/services/AdMob.h"
 #include "framework/services/Monetization.h"
 #include "framework/services/ZobuAds.h"

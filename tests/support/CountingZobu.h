@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "engine/core/Server.h"
-#include "engine/platform/ZobuClient.h"
+#include "engine/services/ZobuClient.h"
 
 namespace testsupport {
 
-class CountingZobu final : public engine::Server, public engine::ZobuClient {
+class CountingZobu final : public engine::Service, public engine::ZobuClient {
  public:
   int shown = 0;
   void Initialize(std::string, bool) override {}

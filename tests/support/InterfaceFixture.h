@@ -10,7 +10,7 @@
 
 #include "app/scenes/interface/GameInterface.h"
 #include "engine/core/Objects.h"
-#include "engine/platform/AnalyticsFile.h"
+#include "engine/services/AnalyticsFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/media/AudioInitiator.h"
@@ -20,8 +20,8 @@
 #include "game/gameplay/RunBtn.h"
 #include "game/screens/UIManager.h"
 #include "support/AudioService.h"
+#include "support/GameRecords.h"
 #include "support/Presses.h"
-#include "support/RecordStoreFixture.h"
 #include "support/UIFixture.h"
 
 namespace testsupport {
@@ -34,8 +34,8 @@ class InterfaceFixture : public UIFixture {
     engine().scenes().Register({.name = "Game", .buildIndex = 1, .prepare = {}, .level = {}, .build = [this] {
                                   engine::CreateObject("Audio Initiator").AddComponent<Pelk::AudioInitiator>();
                                   app::scenes::GameInterface::Ensure();
-                                  house = &engine::CreateObject("House");
-                                  ++loads;
+                                  house_ = &engine::CreateObject("House");
+                                  ++loads_;
                                 }});
     engine().scenes().SwitchTo(1);
     Frames(1);
@@ -63,12 +63,12 @@ class InterfaceFixture : public UIFixture {
     Press(close);
   }
 
-  engine::Ref<engine::SceneObject> house;  // the scene's own, replaced by every load
-  int loads = 0;
+  engine::Ref<engine::SceneObject> house_;  // the scene's own, replaced by every load
+  int loads_ = 0;
 
  private:
   static void Forget() {
-    ForgetRecords();
+    ForgetGameRecords();
     ForgetAudio();
     UIManager::isFirstTime = true;
     Calculator::isStoryMode = Calculator::isLevel = Calculator::isUseTimer = false;

@@ -13,9 +13,8 @@
 #include "framework/persistence/File.h"
 #include "framework/persistence/PlayerPrefs.h"
 #include "framework/persistence/SerializedString.h"
-#include "game/gameplay/Calculator.h"
-#include "game/gameplay/GameSettings.h"
 #include "support/EngineFixture.h"
+#include "support/SampleRecord.h"
 #include "support/ScopedAssetsFolder.h"
 
 namespace testsupport {
@@ -26,11 +25,11 @@ inline engine::Json GameDeviceJson() {
   return engine::Json::parse(file);
 }
 
-// Forgets the process-wide records and settings, so the next access opens them afresh.
+// Forgets the framework's process-wide records and settings, and the sample record, so the next
+// access opens them afresh (GameRecords.h adds the game's own).
 inline void ForgetRecords() {
   Pelk::Device::_instance.reset();
-  Calculator::Data::_instance.reset();
-  GameSettings::Data::_instance.reset();
+  SampleRecord::_instance.reset();
   Pelk::PlayerPrefs::_instance.reset();
 }
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engine/core/Server.h"
-#include "engine/platform/AndroidBridge.h"
+#include "engine/services/AndroidBridge.h"
 
 namespace testsupport {
 
-class RecordingAndroidBridge final : public engine::Server, public engine::AndroidBridge {
+class RecordingAndroidBridge final : public engine::Service, public engine::AndroidBridge {
  public:
   std::vector<std::string> calls;
 

@@ -23,9 +23,9 @@ class RenderFixture : public EngineFixture {
     render_ = &engine().AddServer<engine::RenderServer>(platform.window(),
                                                         engine::RenderOptions{.screenshot = {}, .keepFrames = true});
     engine().AddServer<engine::UIServer>(render_);
-    engine::RenderSettings::Reset();
+    engine::RenderSettings::current = {};
   }
-  ~RenderFixture() override { engine::RenderSettings::Reset(); }
+  ~RenderFixture() override { engine::RenderSettings::current = {}; }
 
   engine::RenderServer& render() { return *render_; }
   const engine::Screenshot& frame() const { return render_->lastFrame(); }

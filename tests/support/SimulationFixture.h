@@ -15,7 +15,7 @@ namespace testsupport {
 class SimulationFixture : public EngineFixture {
  protected:
   SimulationFixture() {
-    engine::Physics::ResetSettings();
+    engine::PhysicsSettings::current = {};
     physics_ = &engine().AddServer<engine::PhysicsServer>();
     navigation_ = &engine().AddServer<engine::NavigationServer>();
   }

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/animation/AnimationServer.h"
+#include "engine/core/Input.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Server.h"
-#include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIServer.h"
@@ -18,19 +18,18 @@ namespace testsupport {
 // What the platform server does at the input step, without a window.
 class InputStep final : public engine::Server {
  public:
+  engine::Stage stage() const override { return engine::Stage::Platform; }
   void ReadInput() override { engine::Input::Update(); }
 };
 
 class UIFixture : public EngineFixture {
  protected:
   UIFixture() {
-    engine::Input::Reset();
     engine::Screen::Resize(1280, 720);
     engine().AddServer<InputStep>();
     engine().AddServer<engine::UIServer>();
     engine().AddServer<engine::AnimationServer>();
   }
-  ~UIFixture() override { engine::Input::Reset(); }
 
   // A canvas at the screen's own resolution (one canvas unit is one pixel), made on first use.
   engine::Canvas& canvas() {

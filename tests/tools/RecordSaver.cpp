@@ -1,5 +1,5 @@
-// Saves the level record over and over, one level higher each time, until it is killed. A test
-// kills it at random moments and checks that the file always holds a whole record.
+// Saves a record shaped as the level record over and over, one level higher each time, until it
+// is killed. A test kills it at random moments and checks that the file always holds a whole record.
 //   darksums-test-record-saver DATA_DIR
 // Prints the level it started from, on one line, once the record is open.
 
@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
-#include "game/gameplay/Calculator.h"
+#include "support/SampleRecord.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -20,11 +20,12 @@ int main(int argc, char** argv) {
   options.dataFolder = argv[1];
   engine::Engine engine(std::move(options));
 
-  Calculator::Data& data = Calculator::Data::instance();
+  using Record = testsupport::SampleRecord;
+  Record& data = Record::instance();
   std::printf("%d\n", data.level);
   std::fflush(stdout);
   for (;;) {
     ++data.level;
-    Calculator::Data::Save();
+    Record::Save();
   }
 }

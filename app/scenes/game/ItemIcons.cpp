@@ -1,23 +1,16 @@
 #include "app/scenes/game/ItemIcons.h"
 
 #include "app/scenes/SpritePainter.h"
+#include "framework/ui/ScreenColors.h"
 
 namespace app::scenes {
 namespace {
 
 using engine::Vec2;
 using engine::Vec4;
+using namespace Pelk::ScreenColors;
 
 constexpr int kSize = 96;
-
-const Vec4 kBrass{0.83f, 0.64f, 0.27f, 1.0f};
-const Vec4 kBrassShade{0.55f, 0.4f, 0.15f, 1.0f};
-const Vec4 kPorcelain{0.9f, 0.88f, 0.82f, 1.0f};
-const Vec4 kSteel{0.62f, 0.64f, 0.66f, 1.0f};
-const Vec4 kWax{0.93f, 0.89f, 0.76f, 1.0f};
-const Vec4 kFlame{0.98f, 0.58f, 0.16f, 1.0f};
-const Vec4 kFlameCore{1.0f, 0.9f, 0.55f, 1.0f};
-const Vec4 kSoot{0.12f, 0.1f, 0.08f, 1.0f};
 
 std::shared_ptr<engine::Sprite> PaintKey() {
   return SpritePainter(kSize)

@@ -1,14 +1,18 @@
 #include "app/scenes/house/HouseBuilder.h"
 
+#include <algorithm>
 #include <string>
 
+#include "app/scenes/house/HouseLight.h"
 #include "app/scenes/house/LampFlicker.h"
 #include "app/scenes/house/RoomCulling.h"
+#include "app/scenes/house/RoomLight.h"
 #include "engine/core/Objects.h"
 #include "engine/navigation/NavMeshSettings.h"
 #include "engine/navigation/NavigationStatic.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PortalCulling.h"
 #include "game/gameplay/BigDoor.h"
 #include "game/gameplay/HidingPlace.h"
 #include "game/gameplay/MapSkin.h"
@@ -158,6 +162,51 @@ std::vector<engine::Ref<Door>> AddDoors(SceneObject& root, const HouseModel& mod
   return doors;
 }
 
+// The rooms' baked light in the look's lamp colour; a room whose lamp falters dims with it.
+void LightRooms(const std::vector<SceneObject*>& rooms, const HouseLayout& layout, const RoomCulling& culling,
+                const PlanLook& look) {
+  for (std::size_t i = 0; i < rooms.size(); ++i) {
+    std::vector<engine::Ref<engine::MeshRenderer>> surfaces;
+    for (const auto& renderer : culling.rooms[i].renderers)
+      if (auto* drawn = dynamic_cast<engine::MeshRenderer*>(renderer.get()); drawn && drawn->mesh->bakedLight) {
+        drawn->bakedLightTint = look.lamp;
+        surfaces.emplace_back(*drawn);
+      }
+    std::vector<float> baked;
+    bool falters = false;
+    for (const HouseLayout::Lamp& lamp : layout.lamps)
+      if (lamp.room == static_cast<int>(i)) {
+        baked.push_back(HouseLight::Intensity(lamp));
+        falters = falters || lamp.flicker;
+      }
+    if (!falters) continue;
+    auto& light = rooms[i]->AddComponent<RoomLight>();
+    light.color = look.lamp;
+    light.surfaces = std::move(surfaces);
+    light.lamps = culling.rooms[i].lights;
+    light.bakedIntensities = std::move(baked);
+  }
+}
+
+// What is drawn through the doorways: a room beyond an open doorway only where its opening shows.
+void AddPortalCulling(SceneObject& root, const HouseLayout& layout, const std::vector<engine::Ref<Door>>& doors) {
+  auto& portals = root.AddComponent<engine::PortalCulling>();
+  for (std::size_t room = 0; room < layout.plan.rooms.size(); ++room)
+    portals.zones.push_back(HouseLight::RoomSpace(layout, static_cast<int>(room)));
+  for (const HouseLayout::Portal& portal : layout.portals) {
+    std::vector<engine::Ref<Door>> leaves;
+    for (const int leaf : portal.leaves) leaves.push_back(doors.at(static_cast<std::size_t>(leaf)));
+    const HouseLayout::Box hole = HouseLight::Opening(layout, portal);
+    engine::PortalCulling::Portal& way = portals.portals.emplace_back(
+        engine::PortalCulling::Portal{portal.a, portal.b, engine::Bounds{hole.centre, hole.size * 0.5f}, nullptr});
+    if (!leaves.empty())
+      way.open = [leaves] {
+        return std::any_of(leaves.begin(), leaves.end(),
+                           [](const auto& door) { return door != nullptr && door->isOpenning; });
+      };
+  }
+}
+
 }  // namespace
 
 float House::FloorUnder(engine::Vec3 at) const {
@@ -196,6 +245,8 @@ House HouseBuilder::Build(const HouseModel& model, const PlanLook& look) {
         AddLamp(*rooms.at(room), culling.rooms.at(room), model, lamp, glass, look, static_cast<int>(i)));
   }
   house.doors = AddDoors(root, model, culling);
+  LightRooms(rooms, layout, culling, look);
+  AddPortalCulling(root, layout, house.doors);
 
   house.spawnPoints = AddPoints(root, "Spawn Points", "Spawn Point", layout.spawnPoints, true);
   house.bookPoints = AddPoints(root, "Book Points", "Book Point", layout.bookPoints, false);

@@ -346,7 +346,8 @@ class Layer {
           {at(doorway.at, h - reveal + width * 0.5f), size(opening.to - opening.from + 2 * kFrame, width, frameDepth)},
           "Trim");
     Panel(room, {at(doorway.at, 0.006f), size(opening.to - opening.from, 0.012f, t)}, "Trim");
-    HouseLayout::Portal& portal = out_.portals.emplace_back(HouseLayout::Portal{room, other, {}});
+    HouseLayout::Portal& portal = out_.portals.emplace_back(
+        HouseLayout::Portal{room, other, {}, {at(doorway.at, h * 0.5f), size(opening.to - opening.from, h, t)}});
     if (doorway.door == DoorKind::Open) return;
 
     // Leaves fill the opening less a hair at the jambs; they face along the wall's normal.

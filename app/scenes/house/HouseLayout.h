@@ -68,6 +68,7 @@ struct HouseLayout {
   struct Portal {
     int a = 0, b = 0;
     std::vector<int> leaves;  // in `leaves`
+    Box opening;              // the hole through the wall, in house space
   };
 
   struct Lamp {

@@ -3,7 +3,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <map>
 #include <mutex>
+#include <set>
 
+#include "app/scenes/house/HouseLight.h"
 #include "app/scenes/house/HouseMaterials.h"
 #include "engine/render/Primitives.h"
 
@@ -18,14 +20,25 @@ Mat4 Placed(const engine::Pose& pose) {
   return glm::translate(Mat4(1.0f), pose.position) * glm::mat4_cast(pose.rotation);
 }
 
-std::shared_ptr<Mesh> PartMesh(const FurniturePart& part) {
+// The rooms' walls, floors and ceilings are cut into cells this wide (metres): points enough for
+// the baked light to keep the pool under a lamp and its fall to the corners. Furniture is small
+// beside a lamp's reach and stays whole: each triangle costs the software renderer its setup.
+constexpr float kLightCell = 0.8f;
+
+// A wall, a floor or a ceiling, not a strip of trim: wider than a cell two ways.
+bool Surface(const HouseLayout::Box& box) {
+  const Vec3 s = box.size;
+  return (s.x > kLightCell ? 1 : 0) + (s.y > kLightCell ? 1 : 0) + (s.z > kLightCell ? 1 : 0) >= 2;
+}
+
+std::shared_ptr<Mesh> PartMesh(const FurniturePart& part, float cell) {
   using Shape = FurniturePart::Shape;
   switch (part.shape) {
     case Shape::Cylinder: return engine::Primitives::Cylinder(part.size.x * 0.5f, part.size.y, 12);
     case Shape::Sphere: return engine::Primitives::Sphere(part.size.x * 0.5f, 10, 6);
     case Shape::Box: break;
   }
-  auto box = engine::Primitives::Box(part.size);
+  auto box = engine::Primitives::Box(part.size, cell);
   if (part.fitTexture)  // one picture across the top, seen from above
     for (engine::Vertex& vertex : box->vertices)
       vertex.uv = {vertex.position.x / part.size.x + 0.5f, vertex.position.z / part.size.z + 0.5f};
@@ -40,29 +53,35 @@ class Batch {
     if (!into) into = std::make_shared<Mesh>();
     into->Append(mesh, transform);
   }
-  void AddBox(std::string_view material, const HouseLayout::Box& box, const Mat4& transform,
+  void AddBox(std::string_view material, const HouseLayout::Box& box, const Mat4& transform, float cell = 0.0f,
               const engine::Quat& rotation = engine::kIdentity) {
-    Add(material, *engine::Primitives::Box(box.size),
+    Add(material, *engine::Primitives::Box(box.size, cell),
         transform * glm::translate(Mat4(1.0f), box.centre) * glm::mat4_cast(rotation));
   }
-  void AddPart(const FurniturePart& part, const Mat4& transform) {
+  void AddPart(const FurniturePart& part, const Mat4& transform, float cell = 0.0f) {
     const Mat4 local = glm::translate(Mat4(1.0f), part.centre) * glm::mat4_cast(engine::EulerToQuat(part.euler));
-    Add(part.material, *PartMesh(part), transform * local);
+    Add(part.material, *PartMesh(part, cell), transform * local);
   }
   std::vector<std::string> Materials() const {
     std::vector<std::string> names;
     for (const auto& [name, mesh] : byMaterial_) names.push_back(name);
     return names;
   }
+  bool Has(const std::string& material) const { return byMaterial_.contains(material); }
+  // Appends each material of `names` it holds, in that order, to `mesh` as a sub-mesh of its own.
+  void AppendTo(Mesh& mesh, const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+      const auto found = byMaterial_.find(name);
+      if (found == byMaterial_.end()) continue;
+      found->second->subMeshes.clear();  // all it holds is one range
+      mesh.Append(*found->second);
+    }
+  }
   // One mesh with a sub-mesh per material of `names`, in that order.
   std::shared_ptr<Mesh> Merge(const std::vector<std::string>& names, std::string meshName) {
     auto merged = std::make_shared<Mesh>();
     merged->name = std::move(meshName);
-    for (const std::string& name : names) {
-      Mesh& part = *byMaterial_.at(name);
-      part.subMeshes.clear();  // all it holds is one range
-      merged->Append(part);
-    }
+    AppendTo(*merged, names);
     if (merged->subMeshes.size() == 1) merged->subMeshes.clear();
     return merged;
   }
@@ -71,31 +90,52 @@ class Batch {
   std::map<std::string, std::shared_ptr<Mesh>> byMaterial_;
 };
 
-HouseModel::Room MakeRoom(const HouseLayout& layout, int index) {
+HouseModel::Room MakeRoom(const HouseLayout& layout, const HouseLight& light, int index) {
   const PlanRoom& plan = layout.plan.rooms[static_cast<std::size_t>(index)];
   HouseModel::Room room;
   room.middle =
       Vec3((plan.min.x + plan.max.x) * 0.5f, layout.plan.StoreyOf(plan).level, (plan.min.y + plan.max.y) * 0.5f);
   const Mat4 toRoom = glm::translate(Mat4(1.0f), -room.middle);
-  Batch batch;
+  // The furniture is drawn before the shell: from anywhere in the room it stands in front of the
+  // walls and the floor, so the depth test spares the shading of what it hides.
+  Batch furniture, shell;
   for (const HouseLayout::Panel& panel : layout.panels)
-    if (panel.room == index) batch.AddBox(panel.material, panel.box, toRoom, panel.rotation);
+    if (panel.room == index)
+      shell.AddBox(panel.material, panel.box, toRoom, Surface(panel.box) ? kLightCell : 0.0f, panel.rotation);
   for (const HouseLayout::Piece& piece : layout.pieces)
     if (piece.room == index)
-      for (const FurniturePart& part : piece.design->parts) batch.AddPart(part, toRoom * Placed(piece.pose));
+      for (const FurniturePart& part : piece.design->parts) furniture.AddPart(part, toRoom * Placed(piece.pose));
 
-  std::vector<std::string> keep;
-  for (const std::string& name : batch.Materials()) {
+  const auto drawing = [&](const std::vector<std::string>& names, std::string meshName) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = std::move(meshName);
+    furniture.AppendTo(*mesh, names);
+    shell.AppendTo(*mesh, names);
+    if (mesh->subMeshes.size() == 1) mesh->subMeshes.clear();
+    light.BakeRoom(index, *mesh, glm::translate(Mat4(1.0f), room.middle));
+    return mesh;
+  };
+  std::vector<std::string> keepFurniture, keepShell;
+  std::set<std::string> names;
+  for (const Batch* batch : {&furniture, &shell})
+    for (const std::string& name : batch->Materials()) names.insert(name);
+  for (const std::string& name : names) {
     if (const std::string* free = layout.plan.FreeSkin(name)) {
-      room.skinned.push_back({name,
-                              {batch.Merge({name}, plan.name + " " + name), {HouseMaterials::Get(name)}},
-                              HouseMaterials::Get(*free)});
-    } else {
-      keep.push_back(name);
+      room.skinned.push_back(
+          {name, {drawing({name}, plan.name + " " + name), {HouseMaterials::Get(name)}}, HouseMaterials::Get(*free)});
+      continue;
     }
+    if (furniture.Has(name)) keepFurniture.push_back(name);
+    if (shell.Has(name)) keepShell.push_back(name);
   }
-  room.surfaces.mesh = batch.Merge(keep, plan.name);
-  for (const std::string& name : keep) room.surfaces.materials.push_back(HouseMaterials::Get(name));
+  auto mesh = std::make_shared<Mesh>();
+  mesh->name = plan.name;
+  furniture.AppendTo(*mesh, keepFurniture);
+  shell.AppendTo(*mesh, keepShell);
+  light.BakeRoom(index, *mesh, glm::translate(Mat4(1.0f), room.middle));
+  room.surfaces.mesh = mesh;
+  for (const std::vector<std::string>* group : {&keepFurniture, &keepShell})
+    for (const std::string& name : *group) room.surfaces.materials.push_back(HouseMaterials::Get(name));
   return room;
 }
 
@@ -133,7 +173,9 @@ HouseModel::LampModel MakeLamp(LampKind kind) {
 }  // namespace
 
 HouseModel::HouseModel(std::shared_ptr<const HouseLayout> laid) : layout(std::move(laid)) {
-  for (std::size_t i = 0; i < layout->plan.rooms.size(); ++i) rooms.push_back(MakeRoom(*layout, static_cast<int>(i)));
+  const HouseLight light(*layout);
+  for (std::size_t i = 0; i < layout->plan.rooms.size(); ++i)
+    rooms.push_back(MakeRoom(*layout, light, static_cast<int>(i)));
   for (const HouseLayout::Leaf& leaf : layout->leaves) leaves.push_back(MakeLeaf(leaf));
   for (const LampKind kind : {LampKind::Pendant, LampKind::Standard, LampKind::Table}) lamps.push_back(MakeLamp(kind));
 }

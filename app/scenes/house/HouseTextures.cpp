@@ -43,7 +43,7 @@ float Fractal(float u, float v, int cells, int seed, int octaves = 4) {
   return sum / total;
 }
 
-std::shared_ptr<engine::Texture> Paint(const std::function<Vec3(float u, float v)>& shade, int size = kSize) {
+std::vector<std::uint8_t> Pixels(const std::function<Vec3(float u, float v)>& shade, int size) {
   std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4);
   const float side = static_cast<float>(size);
   for (int y = 0; y < size; ++y)
@@ -56,7 +56,14 @@ std::shared_ptr<engine::Texture> Paint(const std::function<Vec3(float u, float v
       rgba[at + 2] = static_cast<std::uint8_t>(c.b * 255.0f + 0.5f);
       rgba[at + 3] = 255;
     }
-  return std::make_shared<engine::Texture>(size, size, std::move(rgba));
+  return rgba;
+}
+
+// Painted now, and again should the pixels be needed once they have gone to the GPU.
+std::shared_ptr<engine::Texture> Paint(std::function<Vec3(float u, float v)> shade, int size = kSize) {
+  std::vector<std::uint8_t> pixels = Pixels(shade, size);
+  return std::make_shared<engine::Texture>(size, size, std::move(pixels), engine::PixelFormat::Rgba,
+                                           [shade = std::move(shade), size] { return Pixels(shade, size); });
 }
 
 // Wood grain running along v: long streaks with a few darker rings.

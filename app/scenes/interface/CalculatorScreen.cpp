@@ -8,24 +8,25 @@
 #include <tuple>
 #include <vector>
 
-#include "app/scenes/ScreenColors.h"
 #include "app/scenes/SpritePainter.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Objects.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIBuilder.h"
+#include "framework/ui/ScreenColors.h"
+#include "game/gameplay/Controls.h"
 #include "game/gameplay/QuestBank.h"
 #include "game/screens/KeypadInput.h"
 
 namespace app::scenes {
 namespace {
 
-using engine::Key;
 using engine::SceneObject;
 using engine::UIBuilder;
 using engine::Vec2;
 using engine::Vec3;
 using engine::Vec4;
+using namespace Pelk::ScreenColors;
 
 // The desk: the display column on the left, the keypad on the right, centred below the banner.
 constexpr float kBannerRoom = 100.0f;
@@ -34,17 +35,6 @@ constexpr float kGap = 12.0f;
 constexpr float kPad = 4 * kKey + 3 * kGap;
 constexpr float kColumn = 540.0f;
 constexpr float kDeskGap = 48.0f;
-
-const Vec4 kBackdrop{0.03f, 0.025f, 0.02f, 0.94f};
-const Vec4 kLcd{0.1f, 0.13f, 0.09f, 1.0f};
-const Vec4 kLcdInk{0.74f, 0.86f, 0.55f, 1.0f};
-const Vec4 kKeyFace{0.2f, 0.16f, 0.13f, 1.0f};
-const Vec4 kClearFace{0.4f, 0.13f, 0.1f, 1.0f};
-const Vec4 kWood{0.45f, 0.28f, 0.16f, 1.0f};
-const Vec4 kSoot{0.1f, 0.08f, 0.07f, 1.0f};
-const Vec4 kRight{0.48f, 0.78f, 0.42f, 1.0f};
-const Vec4 kWrong{0.86f, 0.3f, 0.24f, 1.0f};
-const Vec4 kFaintPaper{kPaper.r, kPaper.g, kPaper.b, 0.3f};
 
 // White shapes, tinted by the images that show them.
 struct Shapes {
@@ -119,31 +109,21 @@ struct PadKey {
   const char* label;
   int column, row, columns, rows;
   Vec4 face;
-  std::vector<Key> keys;
+  Action action;  // what it answers to on a keyboard
 };
 
 std::vector<PadKey> PadLayout() {
   std::vector<PadKey> pad;
-  const Key rowKeys[] = {Key::Digit0, Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4,
-                         Key::Digit5, Key::Digit6, Key::Digit7, Key::Digit8, Key::Digit9};
-  const Key padKeys[] = {Key::Kp0, Key::Kp1, Key::Kp2, Key::Kp3, Key::Kp4,
-                         Key::Kp5, Key::Kp6, Key::Kp7, Key::Kp8, Key::Kp9};
+  const auto typed = [](int digit) { return static_cast<Action>(static_cast<int>(Action::Type0) + digit); };
   static const char* const kNames[] = {"Key0", "Key1", "Key2", "Key3", "Key4", "Key5", "Key6", "Key7", "Key8", "Key9"};
   static const char* const kLabels[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
   // 7 8 9 on top, as on a calculator; 0 across the bottom row.
   for (int digit = 1; digit <= 9; ++digit)
-    pad.push_back({kNames[digit],
-                   kLabels[digit],
-                   (digit - 1) % 3,
-                   2 - (digit - 1) / 3,
-                   1,
-                   1,
-                   kKeyFace,
-                   {rowKeys[digit], padKeys[digit]}});
-  pad.push_back({kNames[0], kLabels[0], 0, 3, 3, 1, kKeyFace, {rowKeys[0], padKeys[0]}});
-  pad.push_back({"KeyClear", "C", 3, 0, 1, 1, kClearFace, {Key::Backspace, Key::Delete}});
-  pad.push_back({"KeyMinus", "-", 3, 1, 1, 1, kKeyFace, {Key::Minus, Key::KpMinus}});
-  pad.push_back({"KeySubmit", "OK", 3, 2, 1, 2, kEmber, {Key::Return, Key::KpEnter}});
+    pad.push_back({kNames[digit], kLabels[digit], (digit - 1) % 3, 2 - (digit - 1) / 3, 1, 1, kKeyFace, typed(digit)});
+  pad.push_back({kNames[0], kLabels[0], 0, 3, 3, 1, kKeyFace, typed(0)});
+  pad.push_back({"KeyClear", "C", 3, 0, 1, 1, kClearFace, Action::Clear});
+  pad.push_back({"KeyMinus", "-", 3, 1, 1, 1, kKeyFace, Action::TypeMinus});
+  pad.push_back({"KeySubmit", "OK", 3, 2, 1, 2, kEmber, Action::Submit});
   return pad;
 }
 
@@ -173,7 +153,7 @@ void BuildKeypad(SceneObject& desk, Calculator& calculator) {
     button.colors.pressedColor = Vec4(0.62f, 0.6f, 0.58f, 1.0f);
     Bind(button, key.name, calculator);
     if (std::string(key.name) == "Key5") input.highlighted = static_cast<int>(input.bindings.size());
-    input.bindings.push_back({&button, key.keys});
+    input.bindings.push_back({&button, key.action});
   }
   // Over the key the controller would press; it moves from key to key.
   engine::Image& highlight = Shape(pad.sceneObject(), "Highlight", Shapes::Get().frame, kEmber);
@@ -185,11 +165,11 @@ void BuildKeypad(SceneObject& desk, Calculator& calculator) {
 void BuildMarks(SceneObject& column, Calculator& calculator, Vec2 at) {
   constexpr float kMark = 76.0f;
   for (int i = 0; i < 3; ++i) {
-    engine::Image& slot = Shape(column, "Mark" + std::to_string(i), Shapes::Get().ring, kFaintPaper);
+    engine::Image& slot = Shape(column, "Mark" + std::to_string(i), Shapes::Get().ring, Faded(kPaper, 0.3f));
     PlaceTopLeft(slot, {at.x + i * (kMark + 14.0f), at.y}, {kMark, kMark});
     Answer& mark = slot.sceneObject().AddComponent<Answer>();
-    mark.correct = &Shape(slot.sceneObject(), "Correct", Shapes::Get().tick, kRight).sceneObject();
-    mark.wrong = &Shape(slot.sceneObject(), "Wrong", Shapes::Get().cross, kWrong).sceneObject();
+    mark.correct = &Shape(slot.sceneObject(), "Correct", Shapes::Get().tick, kRightMark).sceneObject();
+    mark.wrong = &Shape(slot.sceneObject(), "Wrong", Shapes::Get().cross, kWrongMark).sceneObject();
     mark.correct->SetActive(false);
     mark.wrong->SetActive(false);
     calculator.checkMarks.push_back(&mark);

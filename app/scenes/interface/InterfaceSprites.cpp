@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/ScreenColors.h"
 #include "engine/core/Math.h"
+#include "framework/ui/ScreenColors.h"
 
 namespace app::scenes {
 namespace {
@@ -18,13 +18,12 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 using engine::Vec4;
+using namespace Pelk::ScreenColors;
 
 constexpr int kIconSize = 128;
-const Vec4 kWhite{1.0f};
-const Vec4 kShade{0.05f, 0.04f, 0.04f, 0.6f};  // the dark face of a round button, under its mark
 
 // Shapes as signed distances in a square from -1 to 1, y up: negative inside.
-using Shape = std::function<float(Vec2)>;
+using MarkShape = std::function<float(Vec2)>;
 
 float Circle(Vec2 p, Vec2 centre, float radius) { return glm::length(p - centre) - radius; }
 
@@ -61,7 +60,7 @@ float Polygon(Vec2 p, const std::vector<Vec2>& corners) {
 float Cut(float shape, float hole) { return std::max(shape, -hole); }
 
 struct PaintLayer {
-  Shape shape;
+  MarkShape shape;
   Vec4 color;
 };
 
@@ -89,7 +88,7 @@ std::shared_ptr<engine::Sprite> Paint(std::string name, const std::vector<PaintL
 }
 
 // A white shape, for images to tint.
-std::shared_ptr<engine::Sprite> Mark(std::string name, Shape shape) {
+std::shared_ptr<engine::Sprite> Mark(std::string name, MarkShape shape) {
   return Paint(std::move(name), {{shape, kWhite}});
 }
 
@@ -97,14 +96,14 @@ float Disc(Vec2 p) { return Circle(p, {0.0f, 0.0f}, 0.94f); }
 float Rim(Vec2 p) { return Ring(p, {0.0f, 0.0f}, 0.89f, 0.05f); }
 
 // A round button: `mark` (drawn in the square from -1 to 1) at the middle of a disc.
-std::shared_ptr<engine::Sprite> RoundButton(std::string name, Shape mark, Vec4 face = kShade) {
+std::shared_ptr<engine::Sprite> RoundButton(std::string name, MarkShape mark, Vec4 face = kShade) {
   constexpr float kMarkScale = 0.58f;
-  Shape scaled = [mark](Vec2 p) { return mark(p / kMarkScale) * kMarkScale; };
+  MarkShape scaled = [mark](Vec2 p) { return mark(p / kMarkScale) * kMarkScale; };
   return Paint(std::move(name), {{Disc, face}, {Rim, Faded(kPaper, 0.6f)}, {scaled, kPaper}});
 }
 
 // A struck-through mark: the icon of a switch that is off.
-Shape StruckThrough(Shape shape) {
+MarkShape StruckThrough(MarkShape shape) {
   return [shape](Vec2 p) {
     const float bar = Segment(p, {-0.78f, 0.78f}, {0.78f, -0.78f}, 0.07f);
     return std::min(Cut(shape(p), Segment(p, {-0.78f, 0.78f}, {0.78f, -0.78f}, 0.17f)), bar);
@@ -272,8 +271,9 @@ std::shared_ptr<engine::Sprite> InterfaceSprites::Knob() {
 }
 
 std::shared_ptr<engine::Sprite> InterfaceSprites::Blood() {
-  static const auto sprite = [] {
-    constexpr int kWidth = 512, kHeight = 288;
+  constexpr int kWidth = 512, kHeight = 288;
+  // Painted again should the pixels be needed once they have gone to the GPU.
+  const auto paint = [] {
     constexpr float kPixel = 1.0f / kWidth;
     // The runs down from the top edge: where across (0..1), how far down, how wide.
     constexpr std::array<std::array<float, 3>, 12> kRuns{{{0.05f, 0.3f, 0.006f},
@@ -317,7 +317,10 @@ std::shared_ptr<engine::Sprite> InterfaceSprites::Blood() {
         rgba[at + 2] = static_cast<std::uint8_t>(std::lerp(8.0f, 5.0f, deep));
         rgba[at + 3] = static_cast<std::uint8_t>(blood * 235.0f);
       }
-    auto texture = std::make_shared<engine::Texture>(kWidth, kHeight, std::move(rgba));
+    return rgba;
+  };
+  static const auto sprite = [&] {
+    auto texture = std::make_shared<engine::Texture>(kWidth, kHeight, paint(), engine::PixelFormat::Rgba, paint);
     texture->wrap = engine::WrapMode::Clamp;
     return engine::Sprite::Of(std::move(texture), "Blood");
   }();

@@ -2,6 +2,7 @@
 #include "app/scenes/interface/InterfaceScreens.h"
 #include "app/scenes/interface/InterfaceSprites.h"
 #include "engine/ui/Joystick.h"
+#include "game/gameplay/Controls.h"
 #include "game/gameplay/RunBtn.h"
 
 namespace app::scenes {
@@ -14,7 +15,6 @@ using engine::Vec4;
 // Corners keep this margin; the buttons are at least 110 units, over 9 mm on a 6-inch phone.
 constexpr float kMargin = 28.0f;
 constexpr Vec2 kTopLeft{0.0f, 1.0f}, kTopRight{1.0f, 1.0f}, kBottomLeft{0.0f, 0.0f}, kBottomRight{1.0f, 0.0f};
-const Vec4 kReticle{0.95f, 0.16f, 0.12f, 0.9f};
 
 // A picture that takes no touch: a finger that slides over it still turns the view.
 engine::Image& Decor(engine::SceneObject& parent, std::string name, std::shared_ptr<engine::Sprite> sprite,
@@ -77,6 +77,7 @@ void BuildControls(engine::SceneObject& canvas, Calculator& calculator, UIManage
   joystick.axisName = "Player";
   joystick.handle = &UIBuilder::Place(knob, Vec2(0.5f), {116, 116});
   joystick.handleTravel = 0.6f;
+  joystick.idleInput = Controls::Walk;
 
   calculator.actionBtn =
       MakeIconButton(canvas, "actionBtn", InterfaceSprites::Hand(), {170, 170}, {-50, 50}, kBottomRight);

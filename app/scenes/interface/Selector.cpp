@@ -10,8 +10,6 @@ using engine::UIBuilder;
 using engine::Vec2;
 using engine::Vec4;
 
-const Vec4 kCardFace{0.11f, 0.09f, 0.08f, 0.94f};
-
 // A card of the selector: its name, and a line under it on what it means.
 engine::Button& CardButton(SceneObject& selector, const char* name, const char* title, const char* hint, Vec2 at,
                            float height = 150.0f) {
@@ -19,8 +17,7 @@ engine::Button& CardButton(SceneObject& selector, const char* name, const char* 
   SceneObject& face = button.sceneObject();
   const float gap = height / 6.0f;
   UIBuilder::Place(*face.GetComponentInChildren<engine::Text>(), Vec2(0.5f), {460, 50}, {0, gap});
-  UIBuilder::Place(MakeLabel(face, "Hint", hint, 21.0f, Faded(kPaper, 0.6f)), Vec2(0.5f), {460, 36},
-                   {0, -gap - 1.0f});
+  UIBuilder::Place(MakeLabel(face, "Hint", hint, 21.0f, Faded(kPaper, 0.6f)), Vec2(0.5f), {460, 36}, {0, -gap - 1.0f});
   engine::Image& rule = UIBuilder::MakeImage(face, "Rule", kEmber);
   UIBuilder::Place(rule, {0.0f, 0.5f}, {6, height});
   rule.raycastTarget = false;

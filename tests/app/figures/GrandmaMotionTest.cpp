@@ -31,16 +31,16 @@ class GrandmaMotionTest : public testsupport::EngineFixture {
  protected:
   GrandmaMotionTest() {
     engine().AddServer<engine::AnimationServer>();
-    stand = &engine::CreateObject("Pursuer");
-    figure = &app::figures::MakeGrandma(*stand);
-    animator = figure->GetComponent<engine::Animator>();
-    listener = &figure->AddComponent<AttackListener>();
+    stand_ = &engine::CreateObject("Pursuer");
+    figure_ = &app::figures::MakeGrandma(*stand_);
+    animator_ = figure_->GetComponent<engine::Animator>();
+    listener_ = &figure_->AddComponent<AttackListener>();
   }
 
   // Frames of walking along +Z at `speed` metres a second.
   void Walk(float speed, int frames) {
     for (int i = 0; i < frames; ++i) {
-      stand->transform().Translate({0.0f, 0.0f, speed / 60.0f});
+      stand_->transform().Translate({0.0f, 0.0f, speed / 60.0f});
       Frames(1);
     }
   }
@@ -48,23 +48,23 @@ class GrandmaMotionTest : public testsupport::EngineFixture {
   Vec3 Ankle(app::figures::GrandmaBone shin) {
     const GrandmaBody& body = GrandmaBody::Get();
     const Vec3 down = body.ankle - body.skeleton.bones()[app::figures::kRightShin].head;
-    return figure->transform().Find(body.paths[shin])->TransformPoint(down);
+    return figure_->transform().Find(body.paths[shin])->TransformPoint(down);
   }
 
-  engine::SceneObject* stand = nullptr;
-  engine::SceneObject* figure = nullptr;
-  engine::Animator* animator = nullptr;
-  AttackListener* listener = nullptr;
+  engine::SceneObject* stand_ = nullptr;
+  engine::SceneObject* figure_ = nullptr;
+  engine::Animator* animator_ = nullptr;
+  AttackListener* listener_ = nullptr;
 };
 
 TEST_F(GrandmaMotionTest, SheStandsStillThenWalksWhenMovedAndStandsAgainWhenStopped) {
   Frames(10);
-  EXPECT_EQ(animator->currentState(), "Idle");
+  EXPECT_EQ(animator_->currentState(), "Idle");
   Walk(app::figures::kWalkSpeed, 30);
-  EXPECT_EQ(animator->currentState(), "Walk");
-  EXPECT_NEAR(animator->GetFloat("Pace"), 1.0f, 0.05f);
+  EXPECT_EQ(animator_->currentState(), "Walk");
+  EXPECT_NEAR(animator_->GetFloat("Pace"), 1.0f, 0.05f);
   Frames(30);
-  EXPECT_EQ(animator->currentState(), "Idle");
+  EXPECT_EQ(animator_->currentState(), "Idle");
 }
 
 // Feet that keep their place on the floor while they carry her: at her walking speed the foot
@@ -97,16 +97,16 @@ TEST_F(GrandmaMotionTest, TheAttackTriggerStrikesOnceFromAnyStateAndReturnsAsHer
   };
   for (const Case& c : {Case{app::figures::kWalkSpeed, "Walk"}, Case{0.0f, "Idle"}}) {
     SCOPED_TRACE(c.after);
-    listener->heard = 0;
+    listener_->heard = 0;
     Walk(c.speed, 30);
-    animator->SetTrigger("Attack");
+    animator_->SetTrigger("Attack");
     Walk(c.speed, 1);
-    EXPECT_EQ(animator->currentState(), "Attack");
+    EXPECT_EQ(animator_->currentState(), "Attack");
     Walk(c.speed, 40);
-    EXPECT_EQ(listener->heard, 1);
+    EXPECT_EQ(listener_->heard, 1);
     Walk(c.speed, 30);
-    EXPECT_EQ(animator->currentState(), c.after);
-    EXPECT_EQ(listener->heard, 1);
+    EXPECT_EQ(animator_->currentState(), c.after);
+    EXPECT_EQ(listener_->heard, 1);
   }
 }
 
@@ -114,11 +114,11 @@ TEST_F(GrandmaMotionTest, TheAttackTriggerStrikesOnceFromAnyStateAndReturnsAsHer
 TEST_F(GrandmaMotionTest, ATriggerSetEveryFrameStrikesOncePerAttack) {
   Walk(app::figures::kWalkSpeed, 30);
   for (int i = 0; i < 120; ++i) {
-    animator->SetTrigger("Attack");
+    animator_->SetTrigger("Attack");
     Walk(app::figures::kWalkSpeed, 1);
   }
-  EXPECT_EQ(listener->heard, 2);  // at 0.48 s and at 1.36 s of the two seconds
-  EXPECT_EQ(animator->currentState(), "Attack");
+  EXPECT_EQ(listener_->heard, 2);  // at 0.48 s and at 1.36 s of the two seconds
+  EXPECT_EQ(animator_->currentState(), "Attack");
 }
 
 }  // namespace

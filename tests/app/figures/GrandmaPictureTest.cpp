@@ -22,13 +22,13 @@ class GrandmaPictureTest : public testsupport::RenderFixture {
  protected:
   GrandmaPictureTest() : RenderFixture(360, 480) {
     engine().AddServer<engine::AnimationServer>();
-    engine::RenderSettings::ambientLight = Vec3(0.06f, 0.06f, 0.08f);
+    engine::RenderSettings::current.ambientLight = Vec3(0.06f, 0.06f, 0.08f);
 
     engine::SceneObject& eye = engine::CreateObject("Eye");
     eye.transform().localPosition({0.0f, 1.45f, 3.0f});
     eye.transform().localEulerAngles({8.0f, 180.0f, 0.0f});
-    camera = &eye.AddComponent<engine::Camera>();
-    camera->fieldOfView = 40.0f;
+    camera_ = &eye.AddComponent<engine::Camera>();
+    camera_->fieldOfView = 40.0f;
     engine::SceneObject& lamp = engine::CreateObject("Lamp");
     lamp.transform().localPosition({1.0f, 2.4f, 1.6f});
     auto& light = lamp.AddComponent<engine::Light>();
@@ -40,16 +40,16 @@ class GrandmaPictureTest : public testsupport::RenderFixture {
     boards.mesh = engine::Primitives::Plane({8, 8});
     boards.materials = {engine::Material::Make(Vec4(0.3f, 0.22f, 0.16f, 1.0f))};
 
-    stand = &engine::CreateObject("Pursuer");
-    figure = &app::figures::MakeGrandma(*stand);
-    animator = figure->GetComponent<engine::Animator>();
+    stand_ = &engine::CreateObject("Pursuer");
+    figure_ = &app::figures::MakeGrandma(*stand_);
+    animator_ = figure_->GetComponent<engine::Animator>();
   }
   engine::Transform& Bone(app::figures::GrandmaBone bone) {
-    return *figure->transform().Find(app::figures::GrandmaBody::Get().paths[bone]);
+    return *figure_->transform().Find(app::figures::GrandmaBody::Get().paths[bone]);
   }
   // The brightest pixel within a few of where a world point shows.
   float BrightnessAt(Vec3 world) {
-    const Vec3 screen = camera->WorldToScreenPoint(world);
+    const Vec3 screen = camera_->WorldToScreenPoint(world);
     float brightest = 0.0f;
     for (int dy = -3; dy <= 3; ++dy)
       for (int dx = -3; dx <= 3; ++dx) {
@@ -59,32 +59,32 @@ class GrandmaPictureTest : public testsupport::RenderFixture {
     return brightest;
   }
 
-  engine::Camera* camera = nullptr;
-  engine::SceneObject* stand = nullptr;
-  engine::SceneObject* figure = nullptr;
-  engine::Animator* animator = nullptr;
+  engine::Camera* camera_ = nullptr;
+  engine::SceneObject* stand_ = nullptr;
+  engine::SceneObject* figure_ = nullptr;
+  engine::Animator* animator_ = nullptr;
 };
 
 // Each test leaves the picture it checked beside the test program (grandma-*.png), to look at.
 TEST_F(GrandmaPictureTest, HerPaleFaceShowsAgainstHerDarkDressUnderALampAndInTheDark) {
   const auto face = [&] { return Bone(app::figures::kHead).TransformPoint({0.0f, 0.08f, 0.1f}); };
-  const auto skirt = [&] { return stand->transform().TransformPoint({0.0f, 0.6f, 0.2f}); };
+  const auto skirt = [&] { return stand_->transform().TransformPoint({0.0f, 0.6f, 0.2f}); };
   Frames(30);
   frame().SavePng("grandma-idle.png");
   EXPECT_GT(BrightnessAt(face()), 0.4f);
   EXPECT_LT(BrightnessAt(skirt()), 0.15f);
 
   // As the player meets her: the room's dark and fog, 5 m off, in the beam of his torch.
-  engine::RenderSettings::ambientLight = Vec3(0.13f, 0.13f, 0.16f);
-  engine::RenderSettings::fog = true;
-  engine::RenderSettings::fogStartDistance = 2.0f;
-  engine::RenderSettings::fogEndDistance = 10.0f;
-  engine::RenderSettings::vignette = 0.55f;
+  engine::RenderSettings::current.ambientLight = Vec3(0.13f, 0.13f, 0.16f);
+  engine::RenderSettings::current.fog = true;
+  engine::RenderSettings::current.fogStartDistance = 2.0f;
+  engine::RenderSettings::current.fogEndDistance = 10.0f;
+  engine::RenderSettings::current.vignette = 0.55f;
   engine::FindByName("Lamp")->SetActive(false);
-  camera->transform().localPosition({0.3f, 1.62f, 5.0f});
-  camera->transform().localEulerAngles({6.0f, 182.0f, 0.0f});
-  camera->fieldOfView = 62.0f;
-  auto& torch = engine::CreateObject("Torch", &camera->sceneObject()).AddComponent<engine::Light>();
+  camera_->transform().localPosition({0.3f, 1.62f, 5.0f});
+  camera_->transform().localEulerAngles({6.0f, 182.0f, 0.0f});
+  camera_->fieldOfView = 62.0f;
+  auto& torch = engine::CreateObject("Torch", &camera_->sceneObject()).AddComponent<engine::Light>();
   torch.type = engine::LightType::Spot;
   torch.color = Vec3(1.0f, 0.9f, 0.75f);
   torch.intensity = 2.6f;
@@ -99,7 +99,7 @@ TEST_F(GrandmaPictureTest, HerPaleFaceShowsAgainstHerDarkDressUnderALampAndInThe
 TEST_F(GrandmaPictureTest, HerBonesMoveHerSkin) {
   Frames(30);
   // Her right hand raised high: where it goes turns pale, where it hung is dark again.
-  animator->enabled(false);
+  animator_->enabled(false);
   const auto hand = [&] { return Bone(app::figures::kRightHand).TransformPoint({0.0f, -0.05f, 0.0f}); };
   const Vec3 hung = hand();
   EXPECT_GT(BrightnessAt(hung), 0.35f);
@@ -117,13 +117,13 @@ TEST_F(GrandmaPictureTest, HerBonesMoveHerSkin) {
 // Walking past a camera that keeps up with her, her head is drawn where it is on every frame,
 // so her posed bounds never let the culling lose her as she strides and strikes.
 TEST_F(GrandmaPictureTest, SheIsDrawnWhereSheIsAsSheWalksAndStrikes) {
-  camera->transform().localEulerAngles({5.0f, -90.0f, 0.0f});
+  camera_->transform().localEulerAngles({5.0f, -90.0f, 0.0f});
   for (int i = 0; i < 90; ++i) {
     const float z = static_cast<float>(i) * app::figures::kWalkSpeed / 60.0f;
-    stand->transform().localPosition({0.0f, 0.0f, z});
-    camera->transform().localPosition({3.0f, 1.35f, z});
+    stand_->transform().localPosition({0.0f, 0.0f, z});
+    camera_->transform().localPosition({3.0f, 1.35f, z});
     engine::FindByName("Lamp")->transform().localPosition({1.0f, 2.4f, z + 1.0f});
-    if (i == 50) animator->SetTrigger("Attack");
+    if (i == 50) animator_->SetTrigger("Attack");
     Frames(1);
     if (i == 45) frame().SavePng("grandma-walk.png");
     if (i == 63) frame().SavePng("grandma-strike.png");

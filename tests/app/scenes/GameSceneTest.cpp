@@ -19,11 +19,12 @@ TEST(GameSceneTest, TheSceneWiresTheHouseTheSettingsAndTheManagers) {
   options.headless = true;
   options.dataDir = folder.path();
   auto game = app::MakeGame(options);
-  engine::Physics::queriesSeeTriggers = true;
+  engine::PhysicsSettings::current.queriesSeeTriggers = true;
   game->scenes().SwitchTo(1);
   game->Step();
 
-  EXPECT_FALSE(engine::Physics::queriesSeeTriggers) << "reach and action agree; an open door never takes the action";
+  EXPECT_FALSE(engine::PhysicsSettings::current.queriesSeeTriggers)
+      << "reach and action agree; an open door never takes the action";
   ASSERT_NE(Map::instance, nullptr);
   ASSERT_GE(Map::instance->spawnPoints.size(), 5u);
   for (const auto& spawn : Map::instance->spawnPoints) EXPECT_NE(spawn->GetComponent<SpawnPoint>(), nullptr);

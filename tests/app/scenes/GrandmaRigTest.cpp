@@ -43,39 +43,39 @@ class GrandmaRigTest : public testsupport::SimulationFixture {
     Calculator::adCount = 0;
     LoadScene([this] {
       const auto model = app::scenes::HouseModel::Shipped();
-      house = app::scenes::HouseBuilder::Build(*model, model->layout->plan.story);
-      testsupport::MakeBookSpawner(house.bookPoints);
-      quests = &testsupport::MakeQuestController();
-      player = &testsupport::MakePlayer(house.spawnPoints.at(2)->transform().position());
-      grandma = &app::scenes::BuildGrandma();
+      house_ = app::scenes::HouseBuilder::Build(*model, model->layout->plan.story);
+      testsupport::MakeBookSpawner(house_.bookPoints);
+      quests_ = &testsupport::MakeQuestController();
+      player_ = &testsupport::MakePlayer(house_.spawnPoints.at(2)->transform().position());
+      grandma_ = &app::scenes::BuildGrandma();
     });
   }
 
-  engine::AudioSource& Footsteps() const { return *grandma->GetComponent<engine::AudioSource>(); }
+  engine::AudioSource& Footsteps() const { return *grandma_->GetComponent<engine::AudioSource>(); }
 
   testsupport::AudioTap audio{engine()};
-  app::scenes::House house;
-  testsupport::StandInCalculator* quests = nullptr;
-  SceneObject* player = nullptr;
-  SceneObject* grandma = nullptr;
+  app::scenes::House house_;
+  testsupport::StandInCalculator* quests_ = nullptr;
+  SceneObject* player_ = nullptr;
+  SceneObject* grandma_ = nullptr;
 };
 
 TEST_F(GrandmaRigTest, SheWalksTheMeshWithHerBodyFigureAndSounds) {
   Frames(1);
 
-  const auto& agent = *grandma->GetComponent<engine::NavAgent>();
+  const auto& agent = *grandma_->GetComponent<engine::NavAgent>();
   EXPECT_LT(agent.speed, 4.5f) << "a running player escapes";
-  EXPECT_NE(grandma->GetComponent<engine::CapsuleCollider>(), nullptr);
-  ASSERT_NE(grandma->GetComponent<engine::RigidBody>(), nullptr);
-  EXPECT_TRUE(grandma->GetComponent<engine::RigidBody>()->isKinematic);
+  EXPECT_NE(grandma_->GetComponent<engine::CapsuleCollider>(), nullptr);
+  ASSERT_NE(grandma_->GetComponent<engine::RigidBody>(), nullptr);
+  EXPECT_TRUE(grandma_->GetComponent<engine::RigidBody>()->isKinematic);
 
   const engine::AudioSource& steps = Footsteps();
   EXPECT_EQ(steps.clip->name, "GrandmaSteps.wav");
   EXPECT_TRUE(steps.loop);
   EXPECT_EQ(steps.spatialBlend, 1.0f);
-  EXPECT_NE(grandma->GetComponent<AudioState>(), nullptr);
+  EXPECT_NE(grandma_->GetComponent<AudioState>(), nullptr);
 
-  const engine::Transform* figure = grandma->transform().Find("Grandma Model");
+  const engine::Transform* figure = grandma_->transform().Find("Grandma Model");
   ASSERT_NE(figure, nullptr);
   EXPECT_EQ(figure->localRotation(), engine::Quat(1.0f, 0.0f, 0.0f, 0.0f)) << "facing her forward";
   EXPECT_NE(figure->sceneObject().GetComponent<engine::Animator>(), nullptr);
@@ -124,7 +124,8 @@ void ExpectFairStart(const SceneObject& grandma, Vec3 player, const std::string&
   if (farthestOutOfChase >= 0.0f) {
     EXPECT_GE(mine.straight, Grandma::kChaseRange) << when;
     EXPECT_GE(mine.byPath, farthestOutOfChase - 0.1f) << when << ": the farthest such point by path";
-    EXPECT_TRUE(farthestOutOfChase < kFairWalk || mine.byPath >= kFairWalk) << when << ": a fair walk, where the house has one";
+    EXPECT_TRUE(farthestOutOfChase < kFairWalk || mine.byPath >= kFairWalk)
+        << when << ": a fair walk, where the house has one";
   } else {
     EXPECT_GE(mine.byPath, farthest - 0.1f) << when << ": the farthest point by path";
   }
@@ -139,10 +140,9 @@ TEST_F(GrandmaRigTest, WhenTheModesPageClosesOrHeGetsUpSheStandsAtTheFarthestPat
     bool story, level, timer;
     int start, safeZone;
   };
-  std::vector<Mode> modes = {{"story", true, false, false, 0, 0},
-                             {"free", false, false, false, 1, 1},
-                             {"timer", false, false, true, 2, 2}};
-  for (int start = 0; start < static_cast<int>(house.spawnPoints.size()); ++start)
+  std::vector<Mode> modes = {
+      {"story", true, false, false, 0, 0}, {"free", false, false, false, 1, 1}, {"timer", false, false, true, 2, 2}};
+  for (int start = 0; start < static_cast<int>(house_.spawnPoints.size()); ++start)
     modes.push_back({"level from " + std::to_string(start), true, true, false, start, 0});
 
   for (const Mode& mode : modes) {
@@ -150,33 +150,33 @@ TEST_F(GrandmaRigTest, WhenTheModesPageClosesOrHeGetsUpSheStandsAtTheFarthestPat
     Calculator::isLevel = mode.level;
     Calculator::isUseTimer = mode.timer;
     Calculator::Data::instance().lastSafeZone = mode.start;
-    quests->safeZone = mode.safeZone;  // the quest controller lives on across the loads
+    quests_->safeZone = mode.safeZone;  // the quest controller lives on across the loads
     SceneObject* page = nullptr;
     LoadScene([&] {
       const auto model = app::scenes::HouseModel::Shipped();
-      house = app::scenes::HouseBuilder::Build(*model, model->layout->plan.story);
-      testsupport::MakeBookSpawner(house.bookPoints);
-      const Vec3 start = house.spawnPoints.at(static_cast<std::size_t>(mode.start))->transform().position();
-      player = &testsupport::MakePlayer(start);
+      house_ = app::scenes::HouseBuilder::Build(*model, model->layout->plan.story);
+      testsupport::MakeBookSpawner(house_.bookPoints);
+      const Vec3 start = house_.spawnPoints.at(static_cast<std::size_t>(mode.start))->transform().position();
+      player_ = &testsupport::MakePlayer(start);
       page = &engine::CreateObject("Page");
-      grandma = &app::scenes::BuildGrandma();
-      grandma->GetComponent<Grandma>()->holdingScreens = {page};
+      grandma_ = &app::scenes::BuildGrandma();
+      grandma_->GetComponent<Grandma>()->holdingScreens = {page};
     });
     Frames(60);  // she walks her patrol while the page shows
     page->SetActive(false);
     Frames(1);
-    ExpectFairStart(*grandma, player->transform().position(), mode.name + ", the page closed");
+    ExpectFairStart(*grandma_, player_->transform().position(), mode.name + ", the page closed");
 
     Grandma::isOver = true;
     Frames(60);
     Grandma::isOver = false;  // up again at the safe zone
     Frames(1);
-    const Vec3 zone = house.spawnPoints.at(static_cast<std::size_t>(mode.safeZone))->transform().position();
-    ExpectFairStart(*grandma, zone + Vec3(0.0f, 1.0f, 0.0f), mode.name + ", up again");
+    const Vec3 zone = house_.spawnPoints.at(static_cast<std::size_t>(mode.safeZone))->transform().position();
+    ExpectFairStart(*grandma_, zone + Vec3(0.0f, 1.0f, 0.0f), mode.name + ", up again");
   }
   Calculator::isStoryMode = Calculator::isLevel = Calculator::isUseTimer = false;
   Calculator::Data::instance().lastSafeZone = 0;
-  quests->safeZone = 0;
+  quests_->safeZone = 0;
 }
 
 TEST_F(GrandmaRigTest, HerSoundsStartSilentWhileTheSoundSwitchIsOff) {
@@ -184,11 +184,11 @@ TEST_F(GrandmaRigTest, HerSoundsStartSilentWhileTheSoundSwitchIsOff) {
   LoadScene([this] {
     const auto model = app::scenes::HouseModel::Shipped();
     app::scenes::HouseBuilder::Build(*model, model->layout->plan.story);
-    grandma = &app::scenes::BuildGrandma();
+    grandma_ = &app::scenes::BuildGrandma();
   });
   Pelk::Audio::Data::instance().enableSound = true;
   EXPECT_TRUE(Footsteps().mute);
-  EXPECT_TRUE(grandma->transform().Find("Grandma Model")->sceneObject().GetComponent<engine::AudioSource>()->mute);
+  EXPECT_TRUE(grandma_->transform().Find("Grandma Model")->sceneObject().GetComponent<engine::AudioSource>()->mute);
 }
 
 TEST_F(GrandmaRigTest, SheReachesAStandingPlayerThroughClosedDoorsAndCatchesHim) {
@@ -196,14 +196,14 @@ TEST_F(GrandmaRigTest, SheReachesAStandingPlayerThroughClosedDoorsAndCatchesHim)
   std::set<const Door*> opened;
   for (int frame = 0; frame < 12 * 60 && !Grandma::isOver; ++frame) {
     Frames(1);
-    for (const auto& door : house.doors)
+    for (const auto& door : house_.doors)
       if (door->isSchedulingClosing) opened.insert(door.get());
   }
   ASSERT_TRUE(Grandma::isOver) << "caught within 12 s";
   EXPECT_GE(opened.size(), 2u) << "she opened the doors between them";
-  EXPECT_EQ(player->GetComponent<engine::RigidBody>()->constraints, engine::RigidBodyConstraints::None);
+  EXPECT_EQ(player_->GetComponent<engine::RigidBody>()->constraints, engine::RigidBodyConstraints::None);
   Frames(110);  // 1.83 s
-  EXPECT_TRUE(quests->revive->activeSelf());
+  EXPECT_TRUE(quests_->revive->activeSelf());
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 }
 
@@ -217,8 +217,8 @@ TEST_F(GrandmaRigTest, HerFootstepsSoundWhileSheWalksAndStopWithTheClockOrWhenSh
   Frames(1);
   EXPECT_TRUE(Footsteps().isPlaying());
 
-  grandma->GetComponent<Grandma>()->enabled(false);
-  grandma->GetComponent<engine::NavAgent>()->ResetPath();
+  grandma_->GetComponent<Grandma>()->enabled(false);
+  grandma_->GetComponent<engine::NavAgent>()->ResetPath();
   Frames(30);
   EXPECT_FALSE(Footsteps().isPlaying()) << "standing";
 }
@@ -237,10 +237,10 @@ TEST_F(GrandmaRigTest, HerPaceFollowsTheDifficulty) {
     GameSettings::runDifficulty = c.difficulty;
     LoadScene([this] {
       const auto model = app::scenes::HouseModel::Shipped();
-      house = app::scenes::HouseBuilder::Build(*model, model->layout->plan.story);
-      grandma = &app::scenes::BuildGrandma();
+      house_ = app::scenes::HouseBuilder::Build(*model, model->layout->plan.story);
+      grandma_ = &app::scenes::BuildGrandma();
     });
-    const auto& agent = *grandma->GetComponent<engine::NavAgent>();
+    const auto& agent = *grandma_->GetComponent<engine::NavAgent>();
     const std::string name(GameSettings::Name(c.difficulty));
     EXPECT_GE(agent.speed, c.slowest) << name;
     EXPECT_LE(agent.speed, c.fastest) << name;

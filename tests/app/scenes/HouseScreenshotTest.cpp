@@ -39,27 +39,27 @@ Region Measure(const engine::Screenshot& shot, int x0, int y0, int x1, int y1) {
 class HouseScreenshotTest : public testing::Test {
  protected:
   HouseScreenshotTest() {
-    options.headless = true;
-    options.dataDir = folder.path();
-    options.screenshot = folder.path() / "house.png";
-    game = app::MakeGame(options);
+    options_.headless = true;
+    options_.dataDir = folder_.path();
+    options_.screenshot = folder_.path() / "house.png";
+    game_ = app::MakeGame(options_);
   }
   ~HouseScreenshotTest() override { Calculator::isStoryMode = false; }
 
   // The house as the player walks it: the main menu, open on the first frame, closed.
   engine::Screenshot Shoot(bool story) {
     Calculator::isStoryMode = story;
-    game->scenes().SwitchTo(1);
-    game->Step();
+    game_->scenes().SwitchTo(1);
+    game_->Step();
     engine::FindObjectOfType<UIManager>()->CloseMainMenu();
-    for (int i = 0; i < 2; ++i) game->Step();
+    for (int i = 0; i < 2; ++i) game_->Step();
     return frame();
   }
-  const engine::Screenshot& frame() const { return game->GetServer<engine::RenderServer>()->lastFrame(); }
+  const engine::Screenshot& frame() const { return game_->GetServer<engine::RenderServer>()->lastFrame(); }
 
-  testsupport::TempFolder folder;
-  app::CommandLine options;
-  std::unique_ptr<engine::Engine> game;
+  testsupport::TempFolder folder_;
+  app::CommandLine options_;
+  std::unique_ptr<engine::Engine> game_;
 };
 
 TEST_F(HouseScreenshotTest, TheHallIsLitWhereTheTorchPointsDarkElsewhereAndItsTextIsDrawn) {
@@ -71,7 +71,7 @@ TEST_F(HouseScreenshotTest, TheHallIsLitWhereTheTorchPointsDarkElsewhereAndItsTe
 
   // Over the house, the main menu's title: its pale letters stand out there, and only there.
   engine::FindObjectOfType<UIManager>()->OpenMainMenu();
-  game->Step();
+  game_->Step();
   auto* line = engine::FindByName("Game Title")->GetComponent<engine::Text>();
   ASSERT_NE(line, nullptr);
   const engine::Rect rect = line->GetComponent<engine::RectTransform>()->ScreenRect().rect;
@@ -82,9 +82,9 @@ TEST_F(HouseScreenshotTest, TheHallIsLitWhereTheTorchPointsDarkElsewhereAndItsTe
   EXPECT_GT(text.bright, 800);
   EXPECT_LT(above.bright, text.bright / 20);
 
-  game->Run(0);  // quits: the screenshot is written
-  game.reset();
-  EXPECT_TRUE(std::filesystem::exists(options.screenshot));
+  game_->Run(0);  // quits: the screenshot is written
+  game_.reset();
+  EXPECT_TRUE(std::filesystem::exists(options_.screenshot));
 }
 
 TEST_F(HouseScreenshotTest, TheFreeModesSeeTheHouseInAColderLight) {

@@ -110,14 +110,14 @@ class HouseTest : public testsupport::SimulationFixture {
  protected:
   HouseTest() {
     LoadScene([this] {
-      model = app::scenes::HouseModel::Shipped();
-      house = app::scenes::HouseBuilder::Build(*model, model->layout->plan.story);
+      model_ = app::scenes::HouseModel::Shipped();
+      house_ = app::scenes::HouseBuilder::Build(*model_, model_->layout->plan.story);
     });
     Frames(1);
   }
 
-  std::shared_ptr<const app::scenes::HouseModel> model;
-  app::scenes::House house;
+  std::shared_ptr<const app::scenes::HouseModel> model_;
+  app::scenes::House house_;
 };
 
 // Each triangle as its area and its corners rounded to the millimetre, in an order of their own.
@@ -143,22 +143,22 @@ TEST_F(HouseTest, TheNavigationOfThePlanIsTheNavigationOfTheScenesStaticCollider
       scene.areas.resize(scene.triangles.size() / 3, static_cast<std::uint8_t>(marker->area));
     }
   }
-  const engine::NavGeometry plan = app::scenes::HouseNavigation(*model->layout).geometry;
+  const engine::NavGeometry plan = app::scenes::HouseNavigation(*model_->layout).geometry;
   ASSERT_FALSE(plan.areas.empty());
   EXPECT_EQ(Canonical(plan), Canonical(scene));
 }
 
 TEST_F(HouseTest, EveryBookAndItemPointCanBeReachedFromEverySpawnPoint) {
   ASSERT_TRUE(engine::NavMesh::baked());
-  std::vector<engine::Ref<engine::SceneObject>> targets = house.bookPoints;
-  targets.insert(targets.end(), house.itemPoints.begin(), house.itemPoints.end());
+  std::vector<engine::Ref<engine::SceneObject>> targets = house_.bookPoints;
+  targets.insert(targets.end(), house_.itemPoints.begin(), house_.itemPoints.end());
   for (const auto& target : targets) {
     // The player stands on the mesh within arm's length of the point, which may be on a shelf.
     const Vec3 at = target->transform().position();
-    const auto stand = engine::NavMesh::NearestPoint({at.x, house.FloorUnder(at), at.z}, 1.5f);
+    const auto stand = engine::NavMesh::NearestPoint({at.x, house_.FloorUnder(at), at.z}, 1.5f);
     ASSERT_TRUE(stand.has_value()) << target->name;
     EXPECT_LT(glm::length(Vec3(stand->x - at.x, 0.0f, stand->z - at.z)), 0.9f) << target->name;
-    for (const auto& spawn : house.spawnPoints) {
+    for (const auto& spawn : house_.spawnPoints) {
       const std::vector<Vec3> path = engine::NavMesh::CalculatePath(spawn->transform().position(), *stand);
       ASSERT_GE(path.size(), 2u) << spawn->name << " to " << target->name;
       EXPECT_LT(glm::distance(path.back(), *stand), 0.05f) << spawn->name << " to " << target->name;
@@ -172,15 +172,15 @@ TEST_F(HouseTest, EverythingSolidIsOnTheFirstLayerAndTheDoorsAreClosedPanels) {
     EXPECT_FALSE(collider->isTrigger()) << collider->sceneObject().name;
   }
   int leaves = 0;
-  for (const auto& door : house.doors) {
+  for (const auto& door : house_.doors) {
     EXPECT_FALSE(door->isOpenning);
     leaves += door->GetComponent<BigDoor>() != nullptr;
   }
   EXPECT_GE(leaves, 4);
-  for (const auto& spawn : house.spawnPoints) EXPECT_NE(spawn->GetComponent<SpawnPoint>(), nullptr);
-  ASSERT_NE(house.map, nullptr);
-  EXPECT_EQ(Map::instance, house.map.get());
-  EXPECT_EQ(house.map->spawnPoints.size(), house.spawnPoints.size());
+  for (const auto& spawn : house_.spawnPoints) EXPECT_NE(spawn->GetComponent<SpawnPoint>(), nullptr);
+  ASSERT_NE(house_.map, nullptr);
+  EXPECT_EQ(Map::instance, house_.map.get());
+  EXPECT_EQ(house_.map->spawnPoints.size(), house_.spawnPoints.size());
 
   // A wall stops the reach: from the hall toward the parlour the ray meets the wall between them.
   const auto hit = engine::Physics::Raycast({12.0f, 1.5f, 2.5f}, {-1.0f, 0.0f, 0.0f}, 5.0f, 1u);
@@ -201,16 +201,16 @@ float PathLength(Vec3 from, Vec3 to) {
 TEST_F(HouseTest, TheThreeModesStartOnDifferentFloorsOrAtLeast25MetresApartByPath) {
   for (std::size_t a = 0; a < 3; ++a)
     for (std::size_t b = a + 1; b < 3; ++b) {
-      const Vec3 from = house.spawnPoints[a]->transform().position(), to = house.spawnPoints[b]->transform().position();
-      if (house.FloorUnder(from) != house.FloorUnder(to)) continue;
+      const Vec3 from = house_.spawnPoints[a]->transform().position(), to = house_.spawnPoints[b]->transform().position();
+      if (house_.FloorUnder(from) != house_.FloorUnder(to)) continue;
       EXPECT_GE(PathLength(from, to), 25.0f) << "spawn points " << a << " and " << b;
     }
 }
 
 // Both stairs are walked from floor to floor, straight up the flight, and nobody walks under them.
 TEST_F(HouseTest, BothStairsAreWalkedFromFloorToFloorAndNeverUnder) {
-  ASSERT_EQ(model->layout->stairs.size(), 2u);
-  for (const HouseLayout::Stair& stair : model->layout->stairs) {
+  ASSERT_EQ(model_->layout->stairs.size(), 2u);
+  for (const HouseLayout::Stair& stair : model_->layout->stairs) {
     const Vec3 along = glm::normalize((stair.summit - stair.bottom) * Vec3(1.0f, 0.0f, 1.0f));
     const Vec3 below = stair.bottom - along * 0.5f, above = stair.summit + along * 0.5f;
     const float length = PathLength(below, above);

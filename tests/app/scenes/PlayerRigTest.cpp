@@ -11,17 +11,18 @@
 #include "app/scenes/interface/GameInterface.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Input.h"
 #include "engine/core/Objects.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Joystick.h"
 #include "game/gameplay/Calculator.h"
+#include "game/gameplay/Controls.h"
 #include "game/gameplay/Grandma.h"
 #include "game/gameplay/InputManager.h"
 #include "game/gameplay/Map.h"
@@ -44,14 +45,12 @@ float Horizontal(Vec3 v) { return glm::length(Vec3(v.x, 0.0f, v.z)); }
 class PlayerRigTest : public testsupport::SimulationFixture {
  protected:
   PlayerRigTest() {
-    Input::Reset();
     engine().AddServer<testsupport::InputStep>();
     Calculator::isLevel = false;
     RunBtn::isRun = false;
     Grandma::isOver = false;
   }
   ~PlayerRigTest() override {
-    Input::Reset();
     RunBtn::isRun = false;
     Grandma::isOver = false;
   }
@@ -64,13 +63,13 @@ class PlayerRigTest : public testsupport::SimulationFixture {
       Calculator& calculator = controller.AddComponent<Calculator>();
       calculator.root = engine::CreateObject("Calculator Screen", &controller);
       calculator.root->SetActive(false);
-      engine::CreateObject("Joystick").AddComponent<engine::Joystick>();
-      body = &app::scenes::BuildPlayer(house, app::scenes::GameInterface::Ensure());
+      engine::CreateObject("Joystick").AddComponent<engine::Joystick>().idleInput = Controls::Walk;
+      body_ = &app::scenes::BuildPlayer(house, app::scenes::GameInterface::Ensure());
     });
     Frames(30);
-    rigid = body->GetComponent<engine::RigidBody>();
-    player = body->GetComponent<Player>();
-    input = body->GetComponent<InputManager>();
+    rigid_ = body_->GetComponent<engine::RigidBody>();
+    player_ = body_->GetComponent<Player>();
+    input_ = body_->GetComponent<InputManager>();
   }
 
   // A wide floor, a spawn point at its middle facing north, and the map that lists it.
@@ -87,32 +86,32 @@ class PlayerRigTest : public testsupport::SimulationFixture {
     });
   }
 
-  Vec3 Position() const { return body->transform().position(); }
+  Vec3 Position() const { return body_->transform().position(); }
 
-  engine::SceneObject* body = nullptr;
-  engine::RigidBody* rigid = nullptr;
-  Player* player = nullptr;
-  InputManager* input = nullptr;
+  engine::SceneObject* body_ = nullptr;
+  engine::RigidBody* rigid_ = nullptr;
+  Player* player_ = nullptr;
+  InputManager* input_ = nullptr;
 };
 
 TEST_F(PlayerRigTest, TheBodyAndTheEyeCarryWhatTheGameLooksFor) {
   testsupport::AudioTap sounds(engine());  // the game's sounds, registered by the audio server
   LoadOnFloor();
-  EXPECT_EQ(body->tag, "Player");
-  EXPECT_NE(body->layer, 0) << "the reach ray sees layer 0 only";
-  ASSERT_NE(player, nullptr);
-  ASSERT_NE(input, nullptr);
-  EXPECT_TRUE(Has(rigid->constraints, engine::RigidBodyConstraints::FreezeRotation));
-  EXPECT_NE(body->GetComponent<engine::AudioSource>(), nullptr);
-  ASSERT_EQ(player->footsteps.size(), 4u);
-  for (const auto& clip : player->footsteps) EXPECT_NE(clip, nullptr);
+  EXPECT_EQ(body_->tag, "Player");
+  EXPECT_NE(body_->layer, 0) << "the reach ray sees layer 0 only";
+  ASSERT_NE(player_, nullptr);
+  ASSERT_NE(input_, nullptr);
+  EXPECT_TRUE(Has(rigid_->constraints, engine::RigidBodyConstraints::FreezeRotation));
+  EXPECT_NE(body_->GetComponent<engine::AudioSource>(), nullptr);
+  ASSERT_EQ(player_->footsteps.size(), 4u);
+  for (const auto& clip : player_->footsteps) EXPECT_NE(clip, nullptr);
 
   engine::SceneObject* eye = engine::FindByName("Main Camera");
   ASSERT_NE(eye, nullptr);
   EXPECT_EQ(eye->tag, "MainCamera");
-  EXPECT_EQ(&eye->transform(), &input->rotator->transform());
-  EXPECT_EQ(&eye->transform().parent()->sceneObject(), body);
-  EXPECT_EQ(player->Camera.get(), eye->GetComponent<engine::Camera>());
+  EXPECT_EQ(&eye->transform(), &input_->rotator->transform());
+  EXPECT_EQ(&eye->transform().parent()->sceneObject(), body_);
+  EXPECT_EQ(player_->Camera.get(), eye->GetComponent<engine::Camera>());
   EXPECT_NE(eye->GetComponent<engine::AudioListener>(), nullptr);
   EXPECT_NE(eye->GetComponentInChildren<engine::Light>(), nullptr);
 }
@@ -157,8 +156,8 @@ TEST_F(PlayerRigTest, TheCatchTumblesThePlayerAMetreOrTwoAndNeverThroughAWall) {
     Frames(2);
     const Vec3 forward = engine::EulerToQuat({-c.tilt, 0.0f, 0.0f}) * engine::kForward;
     Grandma::isOver = true;
-    rigid->constraints = engine::RigidBodyConstraints::None;
-    rigid->AddForce(5000.0f * forward);
+    rigid_->constraints = engine::RigidBodyConstraints::None;
+    rigid_->AddForce(5000.0f * forward);
     float farthest = start.z;
     for (int frame = 0; frame < 240; ++frame) {
       Frames(1);
@@ -173,8 +172,8 @@ TEST_F(PlayerRigTest, TheCatchTumblesThePlayerAMetreOrTwoAndNeverThroughAWall) {
     }
     EXPECT_GT(Position().y, 0.0f) << "on the floor";
     engine::Destroy(wall);
-    player->Revive();
-    player->Warp(0);
+    player_->Revive();
+    player_->Warp(0);
     Frames(30);
   }
 }
@@ -191,9 +190,9 @@ TEST_F(PlayerRigTest, EveryBookAndItemPointOfTheShippedHouseCanBeReached) {
     return house;
   });
   ASSERT_TRUE(engine::NavMesh::baked());
-  const float eyeHeight = input->rotator->transform().localPosition().y + 1.0f;
-  const float reach = player->interactiveDistance;
-  const float radius = body->GetComponent<engine::CapsuleCollider>()->radius;
+  const float eyeHeight = input_->rotator->transform().localPosition().y + 1.0f;
+  const float reach = player_->interactiveDistance;
+  const float radius = body_->GetComponent<engine::CapsuleCollider>()->radius;
   const Vec3 spawn = house.spawnPoints.at(0)->transform().position();
 
   // Whether the eye at `place` reaches a face of `thing` (centred at `middle`, `size` across).
@@ -206,7 +205,7 @@ TEST_F(PlayerRigTest, EveryBookAndItemPointOfTheShippedHouseCanBeReached) {
       for (const Vec3 face :
            {Vec3(0, in.y, 0), Vec3(in.x, up, 0), Vec3(-in.x, up, 0), Vec3(0, up, in.z), Vec3(0, up, -in.z)}) {
         const Vec3 look = glm::normalize(middle + pose.rotation() * face - eye);
-        if (glm::degrees(std::asin(-look.y)) > input->maxYAngle) continue;
+        if (glm::degrees(std::asin(-look.y)) > input_->maxYAngle) continue;
         const auto hit = engine::Physics::Raycast(eye, look, reach, 1u, engine::QueryTriggers::Ignore);
         if (hit && &hit->collider->sceneObject() == &thing) return true;
       }
@@ -259,8 +258,8 @@ TEST_F(PlayerRigTest, BothStairsOfTheShippedHouseAreWalkedUpAndDownAtHisSpeeds) 
   });
   const auto face = [&](Vec3 way) {
     const float yaw = glm::degrees(std::atan2(way.x, way.z));
-    input->currentRotation = {yaw, 0.0f};
-    input->rotator->transform().rotation(engine::EulerToQuat({0.0f, yaw, 0.0f}));
+    input_->currentRotation = {yaw, 0.0f};
+    input_->rotator->transform().rotation(engine::EulerToQuat({0.0f, yaw, 0.0f}));
   };
   for (const auto& stair : app::scenes::HouseLayout::Shipped()->stairs) {
     const Vec3 along = glm::normalize((stair.summit - stair.bottom) * Vec3(1.0f, 0.0f, 1.0f));
@@ -270,8 +269,8 @@ TEST_F(PlayerRigTest, BothStairsOfTheShippedHouseAreWalkedUpAndDownAtHisSpeeds) 
       const float speed = running ? 4.5f : 3.0f;
       for (const bool up : {true, false}) {
         const Vec3 start = up ? stair.bottom - along * 0.6f : stair.summit + along * 0.6f;
-        body->transform().position(start + Vec3(0.0f, 1.0f, 0.0f));
-        rigid->velocity(Vec3(0.0f));
+        body_->transform().position(start + Vec3(0.0f, 1.0f, 0.0f));
+        rigid_->velocity(Vec3(0.0f));
         face(up ? along : -along);
         Frames(10);
         // Where he is along the flight, 0 at its foot.

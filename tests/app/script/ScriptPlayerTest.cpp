@@ -25,7 +25,6 @@ using engine::Vec2;
 class Rig {
  public:
   explicit Rig(std::string_view script) {
-    Input::Reset();
     engine::Screen::Resize(1280, 720);
     engine::EngineOptions options;
     options.clock = std::make_unique<engine::ManualClock>(1.0 / 60.0);
@@ -40,8 +39,6 @@ class Rig {
     engine_->AddServer<testsupport::InputStep>();
     engine_->AddServer<engine::UIServer>();
   }
-  ~Rig() { Input::Reset(); }
-
   void Frames(int count) {
     for (int i = 0; i < count; ++i) engine_->Step();
   }

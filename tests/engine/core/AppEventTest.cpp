@@ -24,11 +24,11 @@ class AppEventTest : public testsupport::EngineFixture {
     options.width = 64;
     options.height = 64;
     options.headless = true;
-    window = &engine().AddServer<engine::PlatformServer>(options).window();
+    window_ = &engine().AddServer<engine::PlatformServer>(options).window();
     Frames(1);  // whatever the window reports about its own opening
   }
 
-  engine::Window* window = nullptr;
+  engine::Window* window_ = nullptr;
   Listener& listener = engine::CreateObject("Listener").AddComponent<Listener>();
 };
 
@@ -43,7 +43,7 @@ TEST_F(AppEventTest, EventsOfOnePollArriveInTheOrderTheyHappened) {
                         Case{{AppEvent::Pause, AppEvent::Resume, AppEvent::Pause}, {true, false, true}, true},
                         Case{{AppEvent::Resume}, {false}, false}}) {
     listener.pauses.clear();
-    for (AppEvent event : c.happened) window->Post(event);
+    for (AppEvent event : c.happened) window_->Post(event);
     Frames(1);
     EXPECT_EQ(listener.pauses, c.told) << c.happened.size() << " events";
     EXPECT_EQ(engine().paused(), c.pausedAfter) << c.happened.size() << " events";
@@ -51,8 +51,8 @@ TEST_F(AppEventTest, EventsOfOnePollArriveInTheOrderTheyHappened) {
   EXPECT_FALSE(engine().quitRequested());
   // A closing window loses its focus first; quitting is the quit event alone.
   listener.pauses.clear();
-  window->Post(AppEvent::Pause);
-  window->Post(AppEvent::Quit);
+  window_->Post(AppEvent::Pause);
+  window_->Post(AppEvent::Quit);
   Frames(1);
   EXPECT_TRUE(engine().quitRequested());
   EXPECT_TRUE(listener.pauses.empty());

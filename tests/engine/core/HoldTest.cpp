@@ -18,6 +18,7 @@ class Cover final : public engine::Server {
   bool holding = false;
   int input = 0, simulated = 0, animated = 0, presented = 0;
 
+  engine::Stage stage() const override { return engine::Stage::Services; }
   void ReadInput() override { ++input; }
   void Simulate() override { ++simulated; }
   void Animate() override { ++animated; }

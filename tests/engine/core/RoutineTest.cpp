@@ -14,7 +14,7 @@ class Host : public engine::Component {};
 class RoutineTest : public testsupport::EngineFixture {
  protected:
   Host& host = engine::CreateObject("Host").AddComponent<Host>();
-  std::vector<std::int64_t> resumedAt;
+  std::vector<std::int64_t> resumedAt_;
 };
 
 engine::Routine WaitOnce(std::vector<std::int64_t>& log, int kind, float seconds) {
@@ -29,8 +29,8 @@ engine::Routine WaitOnce(std::vector<std::int64_t>& log, int kind, float seconds
 }
 
 TEST_F(RoutineTest, RunsUpToItsFirstWaitInsideTheCall) {
-  host.StartRoutine(WaitOnce(resumedAt, 0, 0));
-  EXPECT_EQ(resumedAt, (std::vector<std::int64_t>{0}));
+  host.StartRoutine(WaitOnce(resumedAt_, 0, 0));
+  EXPECT_EQ(resumedAt_, (std::vector<std::int64_t>{0}));
 }
 
 // Each wait begun in frame N resumes at N+1 at the earliest; an end-of-frame wait in frame N.
@@ -55,12 +55,12 @@ TEST_F(RoutineTest, WaitsNeverResumeInThePassThatBeganThem) {
   };
   for (const Case c :
        {Case{0, 0, 1}, Case{1, 0, 1}, Case{2, 0, 1}, Case{3, 0, 0}, Case{1, 0.5f, 30}, Case{2, 0.5f, 30}}) {
-    resumedAt.clear();
+    resumedAt_.clear();
     auto& starter = engine::CreateObject("Starter").AddComponent<StartsInUpdate>();
-    starter.make = [&, c] { return WaitOnce(resumedAt, c.kind, c.seconds); };
+    starter.make = [&, c] { return WaitOnce(resumedAt_, c.kind, c.seconds); };
     Frames(40);
-    ASSERT_EQ(resumedAt.size(), 2u) << "kind " << c.kind;
-    EXPECT_EQ(resumedAt[1] - starter.began, c.framesLater) << "kind " << c.kind << " seconds " << c.seconds;
+    ASSERT_EQ(resumedAt_.size(), 2u) << "kind " << c.kind;
+    EXPECT_EQ(resumedAt_[1] - starter.began, c.framesLater) << "kind " << c.kind << " seconds " << c.seconds;
   }
 }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-using engine::Physics;
+using engine::PhysicsSettings;
 using engine::RenderSettings;
 using engine::Vec3;
 
@@ -26,10 +26,14 @@ struct SceneSettings {
   Vec3 gravity;
 
   static SceneSettings Now() {
-    return {RenderSettings::ambientLight,   RenderSettings::fog,
-            RenderSettings::fogColor,       RenderSettings::fogStartDistance,
-            RenderSettings::fogEndDistance, RenderSettings::vignette,
-            Physics::queriesSeeTriggers,    Physics::gravity};
+    return {RenderSettings::current.ambientLight,
+            RenderSettings::current.fog,
+            RenderSettings::current.fogColor,
+            RenderSettings::current.fogStartDistance,
+            RenderSettings::current.fogEndDistance,
+            RenderSettings::current.vignette,
+            PhysicsSettings::current.queriesSeeTriggers,
+            PhysicsSettings::current.gravity};
   }
   bool operator==(const SceneSettings&) const = default;
 };
@@ -44,14 +48,14 @@ TEST_F(SceneSettingsTest, EverySceneIsBuiltWithTheDefaultsWhateverTheSceneBefore
   std::optional<SceneSettings> found;
   engine::Scenes::Register({.name = "Dark", .buildIndex = 1, .prepare = {}, .build = [&] {
                               found = SceneSettings::Now();
-                              RenderSettings::ambientLight = Vec3(0.05f);
-                              RenderSettings::fog = true;
-                              RenderSettings::fogColor = Vec3(0.1f, 0.0f, 0.0f);
-                              RenderSettings::fogStartDistance = 1.0f;
-                              RenderSettings::fogEndDistance = 5.0f;
-                              RenderSettings::vignette = 0.6f;
-                              Physics::queriesSeeTriggers = false;
-                              Physics::gravity = Vec3(0.0f, -1.6f, 0.0f);
+                              RenderSettings::current.ambientLight = Vec3(0.05f);
+                              RenderSettings::current.fog = true;
+                              RenderSettings::current.fogColor = Vec3(0.1f, 0.0f, 0.0f);
+                              RenderSettings::current.fogStartDistance = 1.0f;
+                              RenderSettings::current.fogEndDistance = 5.0f;
+                              RenderSettings::current.vignette = 0.6f;
+                              PhysicsSettings::current.queriesSeeTriggers = false;
+                              PhysicsSettings::current.gravity = Vec3(0.0f, -1.6f, 0.0f);
                             }});
   engine::Scenes::Register(
       {.name = "Plain", .buildIndex = 2, .prepare = {}, .build = [&] { found = SceneSettings::Now(); }});
@@ -63,7 +67,7 @@ TEST_F(SceneSettingsTest, EverySceneIsBuiltWithTheDefaultsWhateverTheSceneBefore
     ASSERT_TRUE(found);
     EXPECT_EQ(*found, defaults);
   }
-  EXPECT_FALSE(Physics::queriesSeeTriggers);  // the scene's own choice holds while it runs
+  EXPECT_FALSE(PhysicsSettings::current.queriesSeeTriggers);  // the scene's own choice holds while it runs
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ class Quitter : public engine::Component {
 // Records, for each scene built, how many objects had woken when the servers saw it.
 class BakeWatcher : public engine::Server {
  public:
+  engine::Stage stage() const override { return engine::Stage::Navigation; }
   std::vector<int> wokenAtBake;
   void SceneBuilt(const std::shared_ptr<const engine::LevelData>&) override { wokenAtBake.push_back(Marker::woken); }
 };
@@ -43,13 +44,13 @@ class SceneTest : public testsupport::EngineFixture {
  protected:
   SceneTest() {
     Marker::woken = 0;
-    watcher = &engine().AddServer<BakeWatcher>();
+    watcher_ = &engine().AddServer<BakeWatcher>();
     engine::Scenes::Register({.name = "Startup", .buildIndex = 0, .prepare = {}, .build = [] {
                                 engine::CreateObject("Intro").AddComponent<Marker>();
                               }});
     engine::Scenes::Register({.name = "Game",
                               .buildIndex = 1,
-                              .prepare = [this] { preparedOn = std::this_thread::get_id(); },
+                              .prepare = [this] { preparedOn_ = std::this_thread::get_id(); },
                               .build =
                                   [] {
                                     engine::SceneObject& room = engine::CreateObject("Room");
@@ -59,15 +60,15 @@ class SceneTest : public testsupport::EngineFixture {
     engine().Start();
   }
 
-  BakeWatcher* watcher = nullptr;
-  std::thread::id preparedOn;
+  BakeWatcher* watcher_ = nullptr;
+  std::thread::id preparedOn_;
 };
 
 TEST_F(SceneTest, StartBuildsTheStartupScene) {
   EXPECT_EQ(engine::Scenes::activeIndex(), 0);
   EXPECT_EQ(engine::Scenes::activeName(), "Startup");
   EXPECT_NE(engine::FindByName("Intro"), nullptr);
-  EXPECT_EQ(watcher->wokenAtBake, std::vector<int>{0});
+  EXPECT_EQ(watcher_->wokenAtBake, std::vector<int>{0});
   EXPECT_EQ(Marker::woken, 1);
 }
 
@@ -85,7 +86,7 @@ TEST_F(SceneTest, LoadIsServedAtTheEndOfTheFrameAndKeepsOnlyKeptObjects) {
   EXPECT_NE(engine::FindByName("Manager"), nullptr);
   EXPECT_NE(engine::FindByName("Lamp"), nullptr);
   // The servers saw the new scene before its objects woke.
-  EXPECT_EQ(watcher->wokenAtBake, (std::vector<int>{0, 1}));
+  EXPECT_EQ(watcher_->wokenAtBake, (std::vector<int>{0, 1}));
   EXPECT_EQ(Marker::woken, 3);
 }
 
@@ -107,7 +108,7 @@ TEST_F(SceneTest, BackgroundLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   EXPECT_FLOAT_EQ(load->progress(), 0.9f);
-  EXPECT_NE(preparedOn, std::this_thread::get_id());
+  EXPECT_NE(preparedOn_, std::this_thread::get_id());
   Frames(3);
   EXPECT_EQ(engine::Scenes::activeIndex(), 0);
   EXPECT_FALSE(load->done());
@@ -146,6 +147,7 @@ TEST_F(SceneTest, PauseAndResumeReachEveryLiveComponent) {
 // A server whose preparation takes a while, noting whether it was done before the server went.
 class SlowPreparer final : public engine::Server {
  public:
+  engine::Stage stage() const override { return engine::Stage::Navigation; }
   explicit SlowPreparer(bool& doneBeforeGone) : doneBeforeGone_(doneBeforeGone) {}
   ~SlowPreparer() override { doneBeforeGone_ = done_; }
   void PrepareScene(const std::shared_ptr<const engine::LevelData>&) override {

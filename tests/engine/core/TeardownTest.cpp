@@ -245,23 +245,23 @@ class TeardownTest : public testsupport::EngineFixture, public testing::WithPara
 
   void Build(const Row& row) {
     EngineFixture::Build([&] {
-      stage.parent = &engine::CreateObject("Parent");
-      stage.self = &engine::CreateObject("Self", stage.parent);
-      stage.home = &engine::CreateObject("Home");
-      stage.homeRef = stage.home;
-      stage.sibling = &stage.self->AddComponent<Recorder>("b");
-      stage.b = stage.sibling;
-      stage.a = &stage.self->AddComponent<Actor>(stage, row.hook, row.acts);
+      stage_.parent = &engine::CreateObject("Parent");
+      stage_.self = &engine::CreateObject("Self", stage_.parent);
+      stage_.home = &engine::CreateObject("Home");
+      stage_.homeRef = stage_.home;
+      stage_.sibling = &stage_.self->AddComponent<Recorder>("b");
+      stage_.b = stage_.sibling;
+      stage_.a = &stage_.self->AddComponent<Actor>(stage_, row.hook, row.acts);
     });
   }
 
   void Pull(Trigger trigger) {
     switch (trigger) {
       case Trigger::None: break;
-      case Trigger::DestroyObject: engine::Destroy(stage.self); break;
-      case Trigger::DestroyParent: engine::Destroy(stage.parent); break;
-      case Trigger::DestroyThis: engine::Destroy(stage.a); break;
-      case Trigger::Deactivate: stage.self->SetActive(false); break;
+      case Trigger::DestroyObject: engine::Destroy(stage_.self); break;
+      case Trigger::DestroyParent: engine::Destroy(stage_.parent); break;
+      case Trigger::DestroyThis: engine::Destroy(stage_.a); break;
+      case Trigger::Deactivate: stage_.self->SetActive(false); break;
       case Trigger::LoadScene:
         engine().scenes().Register({.name = "Empty", .buildIndex = 5, .prepare = {}, .build = {}});
         engine::Scenes::Load(5);
@@ -269,7 +269,7 @@ class TeardownTest : public testsupport::EngineFixture, public testing::WithPara
     }
   }
 
-  Stage stage;
+  Stage stage_;
 };
 
 TEST_P(TeardownTest, JournalOfHooks) {
@@ -281,13 +281,13 @@ TEST_P(TeardownTest, JournalOfHooks) {
   Frames(2);
 
   EXPECT_EQ(journal, row.journal);
-  EXPECT_EQ(stage.a == nullptr, row.dead.find('a') != std::string::npos) << "a";
-  EXPECT_EQ(stage.b == nullptr, row.dead.find('b') != std::string::npos) << "b";
+  EXPECT_EQ(stage_.a == nullptr, row.dead.find('a') != std::string::npos) << "a";
+  EXPECT_EQ(stage_.b == nullptr, row.dead.find('b') != std::string::npos) << "b";
   if (std::find(row.acts.begin(), row.acts.end(), Act::AddComponent) != row.acts.end()) {
-    EXPECT_EQ(stage.added == nullptr, row.dead.find('c') != std::string::npos) << "c";
+    EXPECT_EQ(stage_.added == nullptr, row.dead.find('c') != std::string::npos) << "c";
   }
   EXPECT_EQ(static_cast<int>(world().objectCount()), row.objectsLeft);
-  if (engine::SceneObject* home = stage.homeRef.get()) {
+  if (engine::SceneObject* home = stage_.homeRef.get()) {
     EXPECT_EQ(static_cast<int>(home->transform().childCount()), row.homeChildren);
     for (const engine::Transform* child : home->transform().children()) EXPECT_EQ(child->sceneObject().name, "Self");
   }

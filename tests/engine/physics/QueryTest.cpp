@@ -16,6 +16,7 @@
 namespace {
 
 using engine::Physics;
+using engine::PhysicsSettings;
 using engine::QueryTriggers;
 using engine::Vec3;
 using testsupport::MakeBox;
@@ -60,7 +61,7 @@ TEST_F(QueryTest, RayHonoursTheLayerMaskAndTheTriggerSetting) {
       {1u, QueryTriggers::Ignore, true, 4.85f, "nothing"},
   };
   for (const Case& c : cases) {
-    Physics::queriesSeeTriggers = c.global;
+    PhysicsSettings::current.queriesSeeTriggers = c.global;
     EXPECT_EQ(HitName(Physics::Raycast({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, c.reach, c.mask, c.triggers)),
               c.expected)
         << "mask " << c.mask << ", triggers " << static_cast<int>(c.triggers) << ", global " << c.global << ", reach "
@@ -122,7 +123,7 @@ TEST_F(QueryTest, OverlapSphereFindsTheCollidersWithinReachAndOnlyThose) {
             (std::vector<std::string>{"AroundTheCentre", "BallInside", "FaceInside", "OtherLayer", "TriggerInside"}));
   EXPECT_EQ(Names(Physics::OverlapSphere({0.0f, 0.0f, 0.0f}, 3.0f, ~(1u << 3), QueryTriggers::Ignore)),
             (std::vector<std::string>{"AroundTheCentre", "BallInside", "FaceInside"}));
-  Physics::queriesSeeTriggers = false;
+  PhysicsSettings::current.queriesSeeTriggers = false;
   EXPECT_EQ(Names(Physics::OverlapSphere({0.0f, 0.0f, 0.0f}, 3.0f, 1u)),
             (std::vector<std::string>{"AroundTheCentre", "BallInside", "FaceInside"}));
 }

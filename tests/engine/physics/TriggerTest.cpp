@@ -21,8 +21,8 @@ class TriggerTest : public testsupport::SimulationFixture {
     testsupport::MakeBox("Floor", {0.0f, -0.5f, 0.0f}, {20.0f, 1.0f, 20.0f});
     engine::SceneObject& panel = testsupport::MakeBox("Door", {0.0f, 1.5f, 0.0f}, {1.6f, 3.0f, 0.2f}, false);
     panel.tag = "Door";
-    door = panel.GetComponent<engine::BoxCollider>();
-    doorLog = &panel.AddComponent<ContactLog>();
+    door_ = panel.GetComponent<engine::BoxCollider>();
+    doorLog_ = &panel.AddComponent<ContactLog>();
 
     engine::SceneObject& object = engine::CreateObject("Player");
     object.tag = "Player";
@@ -30,39 +30,39 @@ class TriggerTest : public testsupport::SimulationFixture {
     auto& capsule = object.AddComponent<engine::CapsuleCollider>();
     capsule.radius = 0.4f;
     capsule.height = 1.8f;
-    player = &object.AddComponent<RigidBody>();
-    player->constraints = engine::RigidBodyConstraints::FreezeRotation;
-    playerLog = &object.AddComponent<ContactLog>();
+    player_ = &object.AddComponent<RigidBody>();
+    player_->constraints = engine::RigidBodyConstraints::FreezeRotation;
+    playerLog_ = &object.AddComponent<ContactLog>();
   }
 
   void Walk(int frames) {
     for (int i = 0; i < frames; ++i) {
-      player->velocity({0.0f, player->velocity().y, 2.0f});
+      player_->velocity({0.0f, player_->velocity().y, 2.0f});
       Frames(1);
     }
   }
 
-  float PlayerZ() const { return player->transform().position().z; }
+  float PlayerZ() const { return player_->transform().position().z; }
 
-  engine::BoxCollider* door = nullptr;
-  ContactLog* doorLog = nullptr;
-  RigidBody* player = nullptr;
-  ContactLog* playerLog = nullptr;
+  engine::BoxCollider* door_ = nullptr;
+  ContactLog* doorLog_ = nullptr;
+  RigidBody* player_ = nullptr;
+  ContactLog* playerLog_ = nullptr;
 };
 
 TEST_F(TriggerTest, ClosedDoorBlocksAndOpenDoorLetsThroughReportingEntryWithTheOthersTag) {
   Walk(90);
   EXPECT_LT(PlayerZ(), -0.45f) << "the solid door stops him";
-  EXPECT_TRUE(doorLog->triggerTags.empty());
+  EXPECT_TRUE(doorLog_->triggerTags.empty());
   int doorContacts = 0;
-  for (const auto& touch : playerLog->contacts) doorContacts += touch.other == "Door";
+  for (const auto& touch : playerLog_->contacts) doorContacts += touch.other == "Door";
   EXPECT_EQ(doorContacts, 1);
 
-  door->isTrigger(true);
+  door_->isTrigger(true);
   Walk(90);
   EXPECT_GT(PlayerZ(), 1.0f) << "he walks through the open door";
-  EXPECT_EQ(doorLog->triggerTags, std::vector<std::string>{"Player"});
-  EXPECT_EQ(playerLog->triggerTags, std::vector<std::string>{"Door"});
+  EXPECT_EQ(doorLog_->triggerTags, std::vector<std::string>{"Player"});
+  EXPECT_EQ(playerLog_->triggerTags, std::vector<std::string>{"Door"});
 }
 
 TEST_F(TriggerTest, BodyAlreadyInsideADoorThatOpensEntersAtTheNextStep) {
@@ -74,28 +74,28 @@ TEST_F(TriggerTest, BodyAlreadyInsideADoorThatOpensEntersAtTheNextStep) {
   auto& pursuerLog = pursuer.AddComponent<ContactLog>();
   Frames(10);
   EXPECT_TRUE(pursuerLog.contacts.empty());
-  EXPECT_TRUE(doorLog->triggerTags.empty());
+  EXPECT_TRUE(doorLog_->triggerTags.empty());
 
-  door->isTrigger(true);
+  door_->isTrigger(true);
   physics().Step();
-  EXPECT_EQ(doorLog->triggerTags, std::vector<std::string>{"Untagged"});
+  EXPECT_EQ(doorLog_->triggerTags, std::vector<std::string>{"Untagged"});
   EXPECT_EQ(pursuerLog.triggerTags, std::vector<std::string>{"Door"});
   Frames(30);
-  EXPECT_EQ(doorLog->triggerTags.size(), 1u) << "staying inside enters once";
+  EXPECT_EQ(doorLog_->triggerTags.size(), 1u) << "staying inside enters once";
 
-  door->isTrigger(false);
+  door_->isTrigger(false);
   Frames(5);
-  door->isTrigger(true);
+  door_->isTrigger(true);
   physics().Step();
-  EXPECT_EQ(doorLog->triggerTags.size(), 2u) << "each opening is a new entry";
+  EXPECT_EQ(doorLog_->triggerTags.size(), 2u) << "each opening is a new entry";
 }
 
 TEST_F(TriggerTest, DisabledTriggerReportsNothingAndIsPassedByQueries) {
-  door->isTrigger(true);
-  door->enabled(false);
+  door_->isTrigger(true);
+  door_->enabled(false);
   Walk(120);
   EXPECT_GT(PlayerZ(), 1.0f);
-  EXPECT_TRUE(doorLog->triggerTags.empty());
+  EXPECT_TRUE(doorLog_->triggerTags.empty());
   EXPECT_FALSE(engine::Physics::Raycast({0.0f, 2.5f, -1.0f}, {0.0f, 0.0f, 1.0f}, 2.0f));
 }
 

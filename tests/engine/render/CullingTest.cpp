@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PortalCulling.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/SkinnedMeshBuilder.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -69,7 +70,9 @@ class HideTheRight : public engine::VisibilityFilter {
  public:
   int cameras = 0;
   void BeginCamera(const engine::Camera&) override { ++cameras; }
-  bool Visible(const Bounds& world) const override { return world.center.x < 0.0f; }
+  engine::ScreenRect Seen(const Bounds& world) const override {
+    return world.center.x < 0.0f ? engine::ScreenRect::Whole() : engine::ScreenRect{};
+  }
 };
 
 TEST_F(CullingTest, AVisibilityFilterHidesWhatItSaysAfterTheFrustum) {
@@ -86,10 +89,62 @@ TEST_F(CullingTest, AVisibilityFilterHidesWhatItSaysAfterTheFrustum) {
   EXPECT_EQ(render().drawCalls(), 2);
 }
 
+// Three rooms one behind the other along +Z, the eye in the first: a doorway in the middle of the
+// first wall, and one off to the right in the second.
+class PortalCullingTest : public CullingTest {
+ protected:
+  PortalCullingTest() : portals(engine::CreateObject("Rooms").AddComponent<engine::PortalCulling>()) {
+    for (const float from : {-1.0f, 10.0f, 20.0f})
+      portals.zones.push_back(Bounds::FromMinMax({-10, -3, from}, {10, 3, from + (from < 0.0f ? 11.0f : 10.0f)}));
+    portals.portals.push_back({0, 1, Bounds{{0, 0, 10}, {0.5f, 1, 0.1f}}, [this] { return doorOpen; }});
+    portals.portals.push_back({1, 2, Bounds{{6, 0, 20}, {0.5f, 1, 0.1f}}, nullptr});
+  }
+  engine::PortalCulling& portals;
+  bool doorOpen = true;
+};
+
+TEST_F(PortalCullingTest, BeyondADoorwayOnlyWhatItsOpeningShowsIsDrawn) {
+  struct Case {
+    const char* what;
+    Vec3 position;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"in the eye's room", {3, 0, 5}, true},
+      {"straight through the doorway", {0, 0, 15}, true},
+      {"beside the doorway, behind its wall", {5, 0, 15}, false},
+      {"two rooms on, not in line with either doorway", {-3, 0, 25}, false},
+      {"in no room", {0, 0, 40}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::SceneObject& box = Box(c.position);
+    Frames(1);
+    EXPECT_EQ(render().drawCalls(), c.drawn ? 1 : 0);
+    engine::Destroy(&box);
+  }
+  Box({0, 0, 15});
+  doorOpen = false;
+  Frames(1);
+  EXPECT_EQ(render().drawCalls(), 0) << "the door is shut";
+  engine::FindByName("Eye")->transform().position({0, 0, -5});  // outside every room
+  Frames(1);
+  EXPECT_EQ(render().drawCalls(), 1);
+}
+
+// A wide wall in the second room is drawn only where the doorway shows it.
+TEST_F(PortalCullingTest, WhatIsSeenThroughADoorwayIsCutToIt) {
+  Box({0, 0, 15}, {20, 6, 0.2f}).GetComponent<engine::MeshRenderer>()->material().lit = false;
+  Frames(1);
+  ASSERT_EQ(render().drawCalls(), 1);
+  EXPECT_GT(Pixel(160, 90).r, 0.5f) << "through the doorway";
+  EXPECT_LT(Pixel(60, 90).r, 0.05f) << "beside it";
+}
+
 // Two lit white boxes side by side, each with a lamp of its own colour beside it that does not
 // reach the other, and more green lamps crowding round the camera than a draw can take.
 TEST_F(CullingTest, EachThingGetsTheLightsThatReachItNotThoseNearestTheCamera) {
-  engine::RenderSettings::ambientLight = Vec3(0.0f);
+  engine::RenderSettings::current.ambientLight = Vec3(0.0f);
   Box({-1.5f, 0, 8}, {1.6f, 2, 0.2f});
   Box({1.5f, 0, 8}, {1.6f, 2, 0.2f});
   const auto lamp = [](Vec3 at, Vec3 color, float range) {
@@ -155,7 +210,7 @@ TEST_F(CullingTest, ATurnedBoneMovesTheSkinItCarriesAndADestroyedOneLetsItGo) {
   Frames(1);
   EXPECT_LT(Pixel(160, 110).r, 0.05f);
   EXPECT_GT(Pixel(183, 90).r, 0.9f);
-  EXPECT_GT(Pixel(160, 70).r, 0.9f);  // the lower half stays
+  EXPECT_GT(Pixel(160, 70).r, 0.9f);           // the lower half stays
   engine::Destroy(&bar.upper->sceneObject());  // its part goes back to where it was modelled
   Frames(1);
   EXPECT_GT(Pixel(160, 110).r, 0.9f);

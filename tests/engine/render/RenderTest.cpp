@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 #include "engine/core/Objects.h"
@@ -69,17 +70,17 @@ TEST_F(RenderTest, LitSurfacesTakeTheLightsColourAndFogSwallowsTheFar) {
   auto& lamp = engine::CreateObject("Lamp").AddComponent<engine::Light>();
   lamp.color = Vec3(0.0f, 1.0f, 0.0f);
   lamp.range = 20.0f;
-  engine::RenderSettings::ambientLight = Vec3(0.0f);
+  engine::RenderSettings::current.ambientLight = Vec3(0.0f);
   Frames(1);
   const Vec4 lit = Pixel(100, 90);
   EXPECT_GT(lit.g, 0.3f);
   EXPECT_LT(lit.r, 0.05f);
 
   // Fog from 3 to 4.5 units: the boxes at 4 are half fogged; pushed to 10 they vanish into it.
-  engine::RenderSettings::fog = true;
-  engine::RenderSettings::fogColor = Vec3(1.0f, 0.0f, 0.0f);
-  engine::RenderSettings::fogStartDistance = 3.0f;
-  engine::RenderSettings::fogEndDistance = 4.5f;
+  engine::RenderSettings::current.fog = true;
+  engine::RenderSettings::current.fogColor = Vec3(1.0f, 0.0f, 0.0f);
+  engine::RenderSettings::current.fogStartDistance = 3.0f;
+  engine::RenderSettings::current.fogEndDistance = 4.5f;
   far.transform().localPosition({1.5f, 0, 10});
   Frames(1);
   EXPECT_GT(Pixel(100, 90).r, 0.3f);
@@ -135,6 +136,104 @@ TEST_F(RenderTest, AUiTextInksItsGlyphsInItsColourAndLeavesTheRestClear) {
     }
   EXPECT_GT(greenest, 0.9f);
   EXPECT_GT(darkest, 0.9f);
+}
+
+// Placed glyphs are kept between frames: a new string, alignment or rectangle places them anew.
+TEST_F(RenderTest, AUiTextIsPlacedAnewWhenItsStringAlignmentOrRectangleChanges) {
+  engine::Canvas& canvas = engine::UIBuilder::MakeCanvas("HUD");
+  canvas.referenceResolution = {320, 180};
+  engine::Text& label =
+      engine::UIBuilder::MakeText(canvas.sceneObject(), "Label", "MMM", 40.0f, engine::TextAnchor::UpperLeft);
+  label.color = Vec4(0, 1, 0, 1);
+  const auto inkIn = [&](int left, int right, int bottom, int top) {
+    int ink = 0;
+    for (int y = bottom; y < top; ++y)
+      for (int x = left; x < right; ++x) ink += Pixel(x, y).g > 0.5f ? 1 : 0;
+    return ink;
+  };
+  Frames(1);
+  const int three = inkIn(0, 160, 0, 180);
+  EXPECT_GT(three, 0);
+  EXPECT_EQ(inkIn(160, 320, 0, 180), 0);
+  label.text = "M";
+  Frames(1);
+  EXPECT_LT(inkIn(0, 160, 0, 180), three * 2 / 3);
+  label.alignment = engine::TextAnchor::UpperRight;
+  Frames(1);
+  EXPECT_EQ(inkIn(0, 160, 0, 180), 0);
+  EXPECT_GT(inkIn(160, 320, 90, 180), 0);
+  label.GetComponent<engine::RectTransform>()->anchorMax = {1.0f, 0.4f};  // the same width, lower
+  Frames(1);
+  EXPECT_EQ(inkIn(0, 320, 90, 180), 0);
+  EXPECT_GT(inkIn(160, 320, 0, 90), 0);
+}
+
+// Pixels that can be made again leave the CPU once uploaded; those that cannot stay.
+TEST_F(RenderTest, UploadedPixelsLeaveTheCpuOnlyWhenTheirSourceCanMakeThemAgain) {
+  Eye();
+  int made = 0;
+  const auto red = [&made] {
+    ++made;
+    return std::vector<std::uint8_t>{255, 0, 0, 255};
+  };
+  auto painted = std::make_shared<engine::Texture>(1, 1, red(), engine::PixelFormat::Rgba, red);
+  auto plain = std::make_shared<engine::Texture>(1, 1, std::vector<std::uint8_t>{0, 0, 255, 255});
+  for (const auto& [texture, x] : {std::pair{painted, -1.0f}, std::pair{plain, 1.0f}}) {
+    engine::SceneObject& sign = engine::CreateObject("Sign");
+    sign.transform().localPosition({x, 0, 3});
+    auto& sprite = sign.AddComponent<engine::SpriteRenderer>();
+    sprite.sprite = engine::Sprite::Of(texture);
+    sprite.sprite->pixelsPerUnit = 1.0f;
+  }
+  Frames(1);
+  EXPECT_GT(Pixel(110, 90).r, 0.9f);
+  EXPECT_GT(Pixel(210, 90).b, 0.9f);
+  EXPECT_FALSE(painted->holdsPixels());
+  EXPECT_TRUE(plain->holdsPixels());
+  EXPECT_EQ(painted->GetPixel(0, 0), Vec4(1, 0, 0, 1));  // made again for a reader
+  EXPECT_EQ(made, 2);
+}
+
+// At a render scale below 1 the 3D view is drawn smaller and stretched over the whole window; the
+// UI is painted at the window's own size.
+TEST_F(RenderTest, AtHalfScaleTheViewFillsTheWindowAndTheUiStaysSharp) {
+  Eye();
+  engine::SceneObject& wall = engine::CreateObject("Wall");
+  wall.transform().localPosition({-4, 0, 3});  // the left half of the view
+  auto& renderer = wall.AddComponent<engine::MeshRenderer>();
+  renderer.mesh = engine::Primitives::Box({8, 8, 0.1f});
+  renderer.materials = {engine::Material::Make(Vec4(1, 0, 0, 1))};
+  renderer.material().lit = false;
+  engine::Canvas& canvas = engine::UIBuilder::MakeCanvas("HUD");
+  canvas.referenceResolution = {320, 180};
+  engine::Image& dot = engine::UIBuilder::MakeImage(canvas.sceneObject(), "Dot", Vec4(0, 1, 0, 1));
+  engine::UIBuilder::Place(dot, {1, 1}, {1, 1}, {-10.0f, -10.0f});  // one pixel, near the top right
+  render().renderScale(0.5f);
+  Frames(1);
+  EXPECT_GT(Pixel(140, 170).r, 0.9f) << "the top of the left half, outside the quarter a 1:1 copy would cover";
+  EXPECT_LT(Pixel(180, 10).r, 0.05f);
+  EXPECT_GT(Pixel(309, 169).g, 0.9f) << "the UI's pixel where the window's pixels put it";
+  EXPECT_LT(Pixel(308, 169).g, 0.05f);
+  EXPECT_LT(Pixel(310, 169).g, 0.05f);
+}
+
+// A texture's pixels made again from a file that has gone come back clear, said in the log.
+TEST_F(RenderTest, ATextureWhoseFileHasGoneIsMadeAgainClear) {
+  testsupport::TempFolder folder;
+  Eye().backgroundColor = Vec4(0.0f, 0.8f, 0.0f, 1.0f);
+  Frames(1);
+  ASSERT_TRUE(frame().SavePng(folder.path() / "green.png"));
+  const auto texture = engine::Texture::Load(folder.path() / "green.png");
+  ASSERT_NE(texture, nullptr);
+  engine::SceneObject& sign = engine::CreateObject("Sign");
+  sign.transform().localPosition({0, 0, 3});
+  sign.AddComponent<engine::SpriteRenderer>().sprite = engine::Sprite::Of(texture);
+  Frames(1);
+  ASSERT_FALSE(texture->holdsPixels()) << "they can be read from the file again";
+  std::filesystem::remove(folder.path() / "green.png");
+  engine::LogCapture log;
+  EXPECT_EQ(texture->GetPixel(1, 1), Vec4(0.0f));
+  EXPECT_TRUE(log.Contains("could not be made again"));
 }
 
 TEST_F(RenderTest, AFilledImageShowsItsFractionOverTheScene) {

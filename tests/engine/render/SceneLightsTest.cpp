@@ -21,12 +21,12 @@ class SceneLightsTest : public testsupport::EngineFixture {
     return light;
   }
   std::vector<int> Pick(const Bounds& bounds) {
-    lights.Gather();
-    const engine::SceneLights::Pick pick = lights.Reaching(bounds);
+    lights_.Gather();
+    const engine::SceneLights::Pick pick = lights_.Reaching(bounds);
     return {pick.index.begin(), pick.index.begin() + pick.count};
   }
 
-  engine::SceneLights lights;
+  engine::SceneLights lights_;
   const Bounds box{Vec3(0.0f), Vec3(0.5f)};
 };
 

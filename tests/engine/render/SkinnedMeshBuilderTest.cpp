@@ -14,21 +14,21 @@ using engine::Vec4;
 class SkinnedMeshBuilderTest : public testsupport::EngineFixture {
  protected:
   SkinnedMeshBuilderTest() {
-    shoulder = arm.AddBone("Shoulder", -1, {0, 2, 0});
-    elbow = arm.AddBone("Elbow", shoulder, {0, 1, 0});
-    wrist = arm.AddBone("Wrist", elbow, {0, 0, 0});
+    shoulder_ = arm_.AddBone("Shoulder", -1, {0, 2, 0});
+    elbow = arm_.AddBone("Elbow", shoulder_, {0, 1, 0});
+    wrist = arm_.AddBone("Wrist", elbow, {0, 0, 0});
   }
 
-  engine::SkinnedMeshBuilder arm;
-  int shoulder = 0, elbow = 0, wrist = 0;
+  engine::SkinnedMeshBuilder arm_;
+  int shoulder_ = 0, elbow = 0, wrist = 0;
 };
 
 TEST_F(SkinnedMeshBuilderTest, WeightsAcrossAJointShareInItsBandHalfAndHalfOnItsPlane) {
-  const auto weigh = arm.AcrossJoint(elbow, 0.1f);
+  const auto weigh = arm_.AcrossJoint(elbow, 0.1f);
   const auto share = [&](float y) {
     const engine::BoneWeights w = weigh({0.3f, y, 0.2f});  // off the axis: only the height counts
     EXPECT_EQ(w.bones[0], elbow);
-    EXPECT_EQ(w.bones[1], shoulder);
+    EXPECT_EQ(w.bones[1], shoulder_);
     EXPECT_NEAR(w.weights[0] + w.weights[1], 1.0f, 1e-6f);
     return w.weights[0];
   };
@@ -38,18 +38,18 @@ TEST_F(SkinnedMeshBuilderTest, WeightsAcrossAJointShareInItsBandHalfAndHalfOnIts
   EXPECT_GT(share(0.97f), 0.5f);
   EXPECT_LT(share(0.97f), 1.0f);
   EXPECT_FLOAT_EQ(share(0.9f), 1.0f);
-  EXPECT_THROW(arm.AcrossJoint(shoulder, 0.1f), std::invalid_argument);  // a root has no joint
+  EXPECT_THROW(arm_.AcrossJoint(shoulder_, 0.1f), std::invalid_argument);  // a root has no joint
 }
 
 TEST_F(SkinnedMeshBuilderTest, PartsGoToTheirSlotsWithNormalisedWeightsAndMirroredPartsStayOutward) {
-  arm.AddPart(*engine::Primitives::Sphere(0.1f, 8, 6), engine::Mat4(1.0f), 1, wrist);
-  arm.AddPart(*engine::Primitives::Box(Vec3(0.2f)), glm::scale(engine::Mat4(1.0f), Vec3(-1, 1, 1)), 0, [&](Vec3) {
+  arm_.AddPart(*engine::Primitives::Sphere(0.1f, 8, 6), engine::Mat4(1.0f), 1, wrist);
+  arm_.AddPart(*engine::Primitives::Box(Vec3(0.2f)), glm::scale(engine::Mat4(1.0f), Vec3(-1, 1, 1)), 0, [&](Vec3) {
     engine::BoneWeights w;
-    w.bones = {static_cast<std::uint8_t>(shoulder), static_cast<std::uint8_t>(elbow), 0, 0};
+    w.bones = {static_cast<std::uint8_t>(shoulder_), static_cast<std::uint8_t>(elbow), 0, 0};
     w.weights = {2.0f, 2.0f, 0.0f, 0.0f};
     return w;
   });
-  const auto mesh = arm.Build("Arm");
+  const auto mesh = arm_.Build("Arm");
   ASSERT_EQ(mesh->subMeshCount(), 2u);
   ASSERT_EQ(mesh->boneWeights.size(), mesh->vertices.size());
   ASSERT_EQ(mesh->bindPoses.size(), 3u);
@@ -63,13 +63,13 @@ TEST_F(SkinnedMeshBuilderTest, PartsGoToTheirSlotsWithNormalisedWeightsAndMirror
                c = mesh->vertices[mesh->indices[i + 2]].position;
     EXPECT_GT(glm::dot(glm::cross(b - a, c - a), (a + b + c) / 3.0f), 0.0f) << "face " << i / 3;
   }
-  EXPECT_THROW(arm.AddPart(*engine::Primitives::Quad(), engine::Mat4(1.0f), 0, 7), std::out_of_range);
+  EXPECT_THROW(arm_.AddPart(*engine::Primitives::Quad(), engine::Mat4(1.0f), 0, 7), std::out_of_range);
 }
 
 TEST_F(SkinnedMeshBuilderTest, BonesBecomeNestedObjectsAtTheirJoints) {
   engine::SceneObject& figure = engine::CreateObject("Figure");
   figure.transform().localPosition({5, 0, 0});
-  const auto bones = arm.MakeBones(figure);
+  const auto bones = arm_.MakeBones(figure);
   ASSERT_EQ(bones.size(), 3u);
   EXPECT_EQ(figure.transform().Find("Shoulder/Elbow/Wrist"), &bones[2]->transform());
   EXPECT_EQ(bones[1]->transform().localPosition(), Vec3(0, -1, 0));

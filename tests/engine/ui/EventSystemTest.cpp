@@ -28,7 +28,7 @@ class EventSystemTest : public testsupport::UIFixture {
  protected:
   Listener& Listen(engine::Component& element) {
     Listener& listener = element.sceneObject().AddComponent<Listener>();
-    listener.journal = &journal;
+    listener.journal = &journal_;
     return listener;
   }
   std::vector<std::string> Names(const std::vector<engine::Component*>& hits) {
@@ -38,7 +38,7 @@ class EventSystemTest : public testsupport::UIFixture {
   }
   engine::EventSystem& events() { return *canvas().GetComponent<engine::EventSystem>(); }
 
-  std::vector<std::string> journal;
+  std::vector<std::string> journal_;
 };
 
 TEST_F(EventSystemTest, HitTestCollectsEveryTargetUnderThePointInDrawingOrder) {
@@ -76,15 +76,15 @@ TEST_F(EventSystemTest, DownGoesToTheTopmostUpToThePressedAndAClickNeedsTheRelea
   Listen(ImageAt("Front", {100, 100}, {300, 300}));
 
   Tap({150, 150});
-  EXPECT_EQ(journal, (std::vector<std::string>{"Front.down", "Front.up", "Front.click"}));
-  journal.clear();
+  EXPECT_EQ(journal_, (std::vector<std::string>{"Front.down", "Front.up", "Front.click"}));
+  journal_.clear();
 
   Tap({150, 150}, {350, 350});  // released over Back: no click for anyone
-  EXPECT_EQ(journal, (std::vector<std::string>{"Front.down", "Front.up"}));
-  journal.clear();
+  EXPECT_EQ(journal_, (std::vector<std::string>{"Front.down", "Front.up"}));
+  journal_.clear();
 
   Tap({350, 350}, {1000, 700});
-  EXPECT_EQ(journal, (std::vector<std::string>{"Back.down", "Back.up"}));
+  EXPECT_EQ(journal_, (std::vector<std::string>{"Back.down", "Back.up"}));
 }
 
 TEST_F(EventSystemTest, ACancelledTouchLiftsWithoutAClickAndDragsGoToThePressedElement) {
@@ -95,7 +95,7 @@ TEST_F(EventSystemTest, ACancelledTouchLiftsWithoutAClickAndDragsGoToThePressedE
   Frames(1);
   engine::Input::FingerCancel(3);
   Frames(1);
-  EXPECT_EQ(journal, (std::vector<std::string>{"Pad.down", "Pad.drag 450", "Pad.up"}));
+  EXPECT_EQ(journal_, (std::vector<std::string>{"Pad.down", "Pad.drag 450", "Pad.up"}));
 }
 
 TEST_F(EventSystemTest, TheHandlerMayBeOnAParentOfTheElementHit) {
@@ -103,7 +103,7 @@ TEST_F(EventSystemTest, TheHandlerMayBeOnAParentOfTheElementHit) {
   Listen(group);
   ImageAt("Icon", {10, 10}, {60, 60}, &group.sceneObject());
   Tap({20, 20});
-  EXPECT_EQ(journal, (std::vector<std::string>{"Group.down", "Group.up", "Group.click"}));
+  EXPECT_EQ(journal_, (std::vector<std::string>{"Group.down", "Group.up", "Group.click"}));
 }
 
 TEST_F(EventSystemTest, AnElementDestroyedWhileHeldHearsNothingMore) {
@@ -113,7 +113,7 @@ TEST_F(EventSystemTest, AnElementDestroyedWhileHeldHearsNothingMore) {
   engine::Destroy(&listener.sceneObject());
   engine::Input::FingerUp(1, {50, 50});
   Frames(1);
-  EXPECT_EQ(journal, (std::vector<std::string>{"Gone.down"}));
+  EXPECT_EQ(journal_, (std::vector<std::string>{"Gone.down"}));
 }
 
 }  // namespace

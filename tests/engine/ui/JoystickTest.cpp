@@ -28,43 +28,22 @@ TEST_F(JoystickTest, FollowsTheFingerWithinItsRadiusAndCentresWhenLetGo) {
   EXPECT_EQ(pad.input(), engine::Vec2(0.0f));
 }
 
-TEST_F(JoystickTest, KeysDriveItWhileNoFingerHoldsIt) {
+TEST_F(JoystickTest, ItsIdleInputDrivesItWithinThePadWhileNoFingerHoldsIt) {
   auto& pad = ImageAt("Pad", {100, 100}, {300, 300}).sceneObject().AddComponent<engine::Joystick>();
-  engine::Input::KeyDown(engine::Key::W);
-  engine::Input::KeyDown(engine::Key::Right);
+  engine::Vec2 idle{0.3f, -0.4f};
+  pad.idleInput = [&idle] { return idle; };
   Frames(1);
-  EXPECT_NEAR(pad.horizontal(), 0.7071f, 1e-3f);
-  EXPECT_NEAR(pad.vertical(), 0.7071f, 1e-3f);
-  engine::Input::KeyUp(engine::Key::W);
-  engine::Input::KeyUp(engine::Key::Right);
+  EXPECT_EQ(pad.input(), engine::Vec2(0.3f, -0.4f));
+  idle = {2.0f, 0.0f};  // beyond the rim
   Frames(1);
-  EXPECT_EQ(pad.input(), engine::Vec2(0.0f));
-}
-
-TEST_F(JoystickTest, AControllersLeftStickDrivesItWhileNoFingerHoldsIt) {
-  using engine::GamepadAxis;
-  auto& pad = ImageAt("Pad", {100, 100}, {300, 300}).sceneObject().AddComponent<engine::Joystick>();
-  engine::Input::GamepadConnect(true);
-  engine::Input::GamepadAxisMove(GamepadAxis::LeftX, -1.0f);
-  engine::Input::GamepadAxisMove(GamepadAxis::LeftY, 0.0f);
-  Frames(1);
-  EXPECT_NEAR(pad.horizontal(), -1.0f, 1e-4f);
-  EXPECT_NEAR(pad.vertical(), 0.0f, 1e-4f);
-  engine::Input::KeyDown(engine::Key::W);  // stick and keys together stay within the pad
-  Frames(1);
-  EXPECT_NEAR(glm::length(pad.input()), 1.0f, 1e-4f);
-  engine::Input::KeyUp(engine::Key::W);
+  EXPECT_NEAR(pad.horizontal(), 1.0f, 1e-4f);
 
   engine::Input::FingerDown(1, {250, 200});  // a finger on the pad wins
   Frames(1);
   EXPECT_NEAR(pad.horizontal(), 0.5f, 1e-4f);
   engine::Input::FingerUp(1, {250, 200});
   Frames(2);
-  EXPECT_NEAR(pad.horizontal(), -1.0f, 1e-4f);
-
-  engine::Input::GamepadConnect(false);  // unplugged: the stick lets go
-  Frames(1);
-  EXPECT_EQ(pad.input(), engine::Vec2(0.0f));
+  EXPECT_NEAR(pad.horizontal(), 1.0f, 1e-4f);
 }
 
 }  // namespace

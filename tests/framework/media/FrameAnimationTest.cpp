@@ -53,15 +53,15 @@ class FrameAnimationTest : public testsupport::EngineFixture {
     animation.Loop = loop;
     animation.Reverse = reverse;
     animation.Frames = Sprites(frames);
-    animation.OnComplete([this] { completedAt.push_back(recorder->currentFrame); });
-    recorder = &animation;
+    animation.OnComplete([this] { completedAt_.push_back(recorder_->currentFrame); });
+    recorder_ = &animation;
     object.SetActive(true);
     return animation;
   }
   void Steps(int count) { Frames(count * kFramesPerStep); }
 
-  Recorder* recorder = nullptr;
-  std::vector<int> completedAt;
+  Recorder* recorder_ = nullptr;
+  std::vector<int> completedAt_;
 };
 
 TEST_F(FrameAnimationTest, ForwardsOnceStopsOnTheLastSprite) {
@@ -71,7 +71,7 @@ TEST_F(FrameAnimationTest, ForwardsOnceStopsOnTheLastSprite) {
   EXPECT_TRUE(animation.shown.empty());  // the interval has not passed yet
   Steps(5);
   EXPECT_EQ(animation.shown, (std::vector<int>{1, 2, 3}));
-  EXPECT_EQ(completedAt, (std::vector<int>{3}));
+  EXPECT_EQ(completedAt_, (std::vector<int>{3}));
   EXPECT_FALSE(animation.isPlaying);
 }
 
@@ -79,7 +79,7 @@ TEST_F(FrameAnimationTest, ALoopCompletesAtBothEnds) {
   Recorder& animation = Animation(4, true);
   Steps(8);
   EXPECT_EQ(animation.shown, (std::vector<int>{1, 2, 3, 0, 1, 2, 3, 0}));
-  EXPECT_EQ(completedAt, (std::vector<int>{3, 0, 3, 0}));
+  EXPECT_EQ(completedAt_, (std::vector<int>{3, 0, 3, 0}));
   EXPECT_TRUE(animation.isPlaying);
 }
 
@@ -88,14 +88,14 @@ TEST_F(FrameAnimationTest, BackwardsStartsAtTheLastSpriteAndEndsAtTheFirst) {
   EXPECT_EQ(animation.currentFrame, 3);
   Steps(5);
   EXPECT_EQ(animation.shown, (std::vector<int>{2, 1, 0}));
-  EXPECT_EQ(completedAt, (std::vector<int>{0}));
+  EXPECT_EQ(completedAt_, (std::vector<int>{0}));
 }
 
 TEST_F(FrameAnimationTest, ASingleSpriteCompletesOnEveryStep) {
   Recorder& animation = Animation(1, true);
   Steps(3);
   EXPECT_EQ(animation.shown, (std::vector<int>{0, 0, 0}));
-  EXPECT_EQ(completedAt.size(), 3u);
+  EXPECT_EQ(completedAt_.size(), 3u);
 }
 
 TEST_F(FrameAnimationTest, AtMostOneStepAFrameAndNoneAtRateZero) {

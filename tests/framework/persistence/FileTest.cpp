@@ -14,7 +14,7 @@
 
 namespace {
 
-using Data = Calculator::Data;
+using Data = testsupport::SampleRecord;
 using engine::LogLevel;
 
 constexpr const char* kFile = "(Calculator+Data).ea";

@@ -49,7 +49,7 @@ class SaveKill : public testsupport::RecordStoreFixture {
   int Reopen() {
     testsupport::ForgetRecords();
     log_.Clear();
-    const int level = Calculator::Data::instance().level;
+    const int level = testsupport::SampleRecord::instance().level;
     EXPECT_EQ(log_.Count(engine::LogLevel::Error), 0u);
     return level;
   }

@@ -4,8 +4,8 @@
 
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"
-#include "engine/platform/HouseAdmobClient.h"
-#include "engine/platform/HouseZobuClient.h"
+#include "engine/services/HouseAdmobClient.h"
+#include "engine/services/HouseZobuClient.h"
 #include "engine/ui/Button.h"
 #include "framework/services/FAdsK.h"
 #include "framework/services/HouseAdsView.h"

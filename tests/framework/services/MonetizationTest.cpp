@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/DummyAdmobClient.h"
+#include "engine/services/DummyAdmobClient.h"
 #include "framework/services/AdMob.h"
 #include "framework/services/Monetization.h"
 #include "support/AdsFixture.h"

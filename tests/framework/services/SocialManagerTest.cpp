@@ -7,7 +7,7 @@
 
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"
-#include "engine/platform/NotificationFile.h"
+#include "engine/services/NotificationFile.h"
 #include "framework/services/NotificationToast.h"
 #include "framework/services/SocialManager.h"
 #include "support/RecordStoreFixture.h"

@@ -55,7 +55,7 @@ TEST_F(FAdsKTest, TheWrapperServesNothingWhileTheClientHasVideosReady) {
 }
 
 // A client whose readiness the test decides, counting its starts and banners.
-class ScriptedZobu final : public engine::Server, public engine::ZobuClient {
+class ScriptedZobu final : public engine::Service, public engine::ZobuClient {
  public:
   bool ready = false;
   int starts = 0;

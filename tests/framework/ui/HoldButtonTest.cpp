@@ -7,46 +7,46 @@ namespace {
 
 class HoldButtonTest : public testsupport::UIFixture {
  protected:
-  HoldButtonTest() : button(ImageAt("Hold", {0, 0}, {100, 100}).sceneObject().AddComponent<Pelk::UI::Button>()) {
-    button.onPointerDown->Subscribe([this] { ++downs; });
-    button.onPointerUp->Subscribe([this] { ++ups; });
-    button.onPointerHover->Subscribe([this] { ++holds; });
-    button.onClick.Subscribe([this] { ++clicks; });
+  HoldButtonTest() : button_(ImageAt("Hold", {0, 0}, {100, 100}).sceneObject().AddComponent<Pelk::UI::Button>()) {
+    button_.onPointerDown->Subscribe([this] { ++downs_; });
+    button_.onPointerUp->Subscribe([this] { ++ups; });
+    button_.onPointerHover->Subscribe([this] { ++holds; });
+    button_.onClick.Subscribe([this] { ++clicks; });
   }
 
-  Pelk::UI::Button& button;
-  int downs = 0, ups = 0, holds = 0, clicks = 0;
+  Pelk::UI::Button& button_;
+  int downs_ = 0, ups = 0, holds = 0, clicks = 0;
 };
 
 TEST_F(HoldButtonTest, AHeldPressRaisesDownOnceHoldEveryFrameAndUpOnce) {
   engine::Input::FingerDown(1, {50, 50});
   Frames(5);
-  EXPECT_TRUE(button.isPointerDown);
+  EXPECT_TRUE(button_.isPointerDown);
   engine::Input::FingerUp(1, {50, 50});
   Frames(3);
-  EXPECT_FALSE(button.isPointerDown);
-  EXPECT_EQ(downs, 1);
+  EXPECT_FALSE(button_.isPointerDown);
+  EXPECT_EQ(downs_, 1);
   EXPECT_EQ(holds, 5);  // every frame in which the press was held at the update
   EXPECT_EQ(ups, 1);
   EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(HoldButtonTest, WhileHeldItLooksPressedAndAfterTheReleaseItDoesNot) {
-  button.colors.fadeDuration = 0.0f;  // each look at once
+  button_.colors.fadeDuration = 0.0f;  // each look at once
   engine::Input::FingerDown(1, {50, 50});
   Frames(2);
-  EXPECT_EQ(button.state(), engine::Button::State::Pressed);
-  EXPECT_EQ(button.targetGraphic->tint, button.colors.pressedColor);
+  EXPECT_EQ(button_.state(), engine::Button::State::Pressed);
+  EXPECT_EQ(button_.targetGraphic->tint, button_.colors.pressedColor);
   engine::Input::FingerUp(1, {50, 50});
   Frames(2);
-  EXPECT_NE(button.state(), engine::Button::State::Pressed);
-  EXPECT_NE(button.targetGraphic->tint, button.colors.pressedColor);
+  EXPECT_NE(button_.state(), engine::Button::State::Pressed);
+  EXPECT_NE(button_.targetGraphic->tint, button_.colors.pressedColor);
 }
 
 TEST_F(HoldButtonTest, TheHoldEventsIgnoreInteractableButTheClickDoesNot) {
-  button.interactable = false;
+  button_.interactable = false;
   Tap({50, 50});
-  EXPECT_EQ(downs, 1);
+  EXPECT_EQ(downs_, 1);
   EXPECT_EQ(ups, 1);
   EXPECT_EQ(clicks, 0);
 }
@@ -54,22 +54,22 @@ TEST_F(HoldButtonTest, TheHoldEventsIgnoreInteractableButTheClickDoesNot) {
 TEST_F(HoldButtonTest, DeactivatedWhileHeldItStaysDownAndHoldsAgainWhenBack) {
   engine::Input::FingerDown(1, {50, 50});
   Frames(2);
-  button.sceneObject().SetActive(false);
+  button_.sceneObject().SetActive(false);
   engine::Input::FingerUp(1, {50, 50});
   Frames(3);
-  EXPECT_TRUE(button.isPointerDown);
+  EXPECT_TRUE(button_.isPointerDown);
   EXPECT_EQ(ups, 0);
   const int before = holds;
-  button.sceneObject().SetActive(true);
+  button_.sceneObject().SetActive(true);
   Frames(4);
   EXPECT_EQ(holds, before + 4);
   Tap({50, 50});
-  EXPECT_FALSE(button.isPointerDown);
+  EXPECT_FALSE(button_.isPointerDown);
 }
 
 TEST_F(HoldButtonTest, AnEventSetToNullIsSkipped) {
-  button.onPointerDown = nullptr;
-  button.onPointerHover = nullptr;
+  button_.onPointerDown = nullptr;
+  button_.onPointerHover = nullptr;
   engine::LogCapture log;
   Tap({50, 50});
   EXPECT_EQ(ups, 1);

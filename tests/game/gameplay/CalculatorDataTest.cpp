@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/gameplay/Calculator.h"
-#include "support/RecordStoreFixture.h"
+#include "support/GameRecords.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ TEST(CalculatorData, ALevelOrTargetBeyondWhatVictoriesReachIsBroughtDown) {
   }
 }
 
-class CalculatorDataRecord : public testsupport::RecordStoreFixture {};
+class CalculatorDataRecord : public testsupport::GameRecordStoreFixture {};
 
 TEST_F(CalculatorDataRecord, ATargetNoVictoryReachesIsBroughtDownWithOneWarning) {
   testsupport::WriteFileBytes(RecordPath("(Calculator+Data).ea"), RecordFileOf(R"({"level":2,"book":2147483647})"));

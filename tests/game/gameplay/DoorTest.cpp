@@ -56,7 +56,7 @@ class DoorTest : public testsupport::SimulationFixture {
     }
   }
 
-  testsupport::EffectSounds sounds;
+  testsupport::EffectSounds sounds_;
 
  private:
   std::vector<engine::RigidBody*> walkers_;
@@ -102,7 +102,7 @@ TEST_F(DoorTest, StateTable) {
     step.act();
     Seconds(step.thenSeconds);
     EXPECT_EQ(StateOf(door), step.state) << step.what;
-    EXPECT_EQ(sounds.played(), step.sounds) << step.what;
+    EXPECT_EQ(sounds_.played(), step.sounds) << step.what;
   }
 }
 
@@ -152,7 +152,7 @@ TEST_F(DoorTest, UsingALeafOpensEveryLeafWithinFiveUnitsOfTheAimedPoint) {
   EXPECT_EQ(StateOf(right), State::Open);
   EXPECT_EQ(StateOf(far), State::Closed);
   EXPECT_EQ(StateOf(plain), State::Closed);
-  EXPECT_EQ(sounds.played(), 2u) << "one door sound per leaf";
+  EXPECT_EQ(sounds_.played(), 2u) << "one door sound per leaf";
 }
 
 }  // namespace

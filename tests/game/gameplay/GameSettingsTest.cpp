@@ -4,13 +4,13 @@
 #include <string>
 
 #include "game/gameplay/GameSettings.h"
-#include "support/RecordStoreFixture.h"
+#include "support/GameRecords.h"
 
 namespace {
 
 using Difficulty = GameSettings::Difficulty;
 
-class GameSettingsRecord : public testsupport::RecordStoreFixture {
+class GameSettingsRecord : public testsupport::GameRecordStoreFixture {
  protected:
   ~GameSettingsRecord() override { GameSettings::runDifficulty.reset(); }
 
@@ -45,7 +45,7 @@ TEST_F(GameSettingsRecord, AFileReadsByFieldNameAndAnUnknownDifficultyIsDamage) 
       {R"({"difficulty":2})", Difficulty::Normal, true},
   };
   for (const Case& c : cases) {
-    testsupport::ForgetRecords();
+    testsupport::ForgetGameRecords();
     std::filesystem::remove(RecordPath(std::string(kFile) + ".damaged"));
     testsupport::WriteFileBytes(RecordPath(kFile), RecordFileOf(c.json));
     log_.Clear();

@@ -17,6 +17,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UIServer.h"
 #include "framework/core/AI.h"
 #include "game/gameplay/Door.h"
 #include "game/gameplay/Grandma.h"
@@ -36,13 +37,15 @@ class GrandmaTest : public testsupport::SimulationFixture {
  protected:
   GrandmaTest() {
     engine().AddServer<engine::AnimationServer>();
+    engine().AddServer<engine::UIServer>();  // the blood's fade
     Grandma::isOver = false;
     Calculator::adCount = 0;
   }
 
   // Builds the hall (or a grid of `columns` by `rows` rooms), her, and what `setup` adds, as one
   // scene; the first frame is left to the test.
-  void Scene(const std::function<void()>& setup = [] {}, int columns = 4, int rows = 1) {
+  void Scene(
+      const std::function<void()>& setup = [] {}, int columns = 4, int rows = 1) {
     LoadScene([&] {
       testsupport::BuildTestHouse(columns, rows);
       SceneObject& object = engine::CreateObject("Grandma");
@@ -54,18 +57,18 @@ class GrandmaTest : public testsupport::SimulationFixture {
       body.radius = 0.35f;
       body.height = 1.6f;
       body.center = Vec3(0.0f, 0.8f, 0.0f);
-      grandma = &object.AddComponent<Grandma>();
-      animator = &engine::CreateObject("Figure", &object).AddComponent<engine::Animator>();
-      animator->controller = std::make_shared<engine::AnimatorController>(
+      grandma_ = &object.AddComponent<Grandma>();
+      animator_ = &engine::CreateObject("Figure", &object).AddComponent<engine::Animator>();
+      animator_->controller = std::make_shared<engine::AnimatorController>(
           engine::AnimatorController{.name = "Figure", .states = {{.name = "Idle"}}, .triggers = {"Attack"}});
       setup();
     });
-    sounds.emplace();  // after the switch, which clears the scene
+    sounds_.emplace();  // after the switch, which clears the scene
   }
 
   // What physics would tell her when her body meets `other`'s.
   void Touch(SceneObject& other) {
-    engine::Hooks::ContactBegin(grandma->sceneObject(),
+    engine::Hooks::ContactBegin(grandma_->sceneObject(),
                                 engine::Contact{.other = &other,
                                                 .otherCollider = other.GetComponent<engine::Collider>(),
                                                 .otherBody = other.GetComponent<engine::RigidBody>()});
@@ -74,12 +77,12 @@ class GrandmaTest : public testsupport::SimulationFixture {
   void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
 
   bool Chasing(const SceneObject& player) const {
-    return animator->GetTrigger("Attack") && grandma->destination == player.transform().position();
+    return animator_->GetTrigger("Attack") && grandma_->destination == player.transform().position();
   }
 
-  Grandma* grandma = nullptr;
-  engine::Animator* animator = nullptr;
-  std::optional<testsupport::EffectSounds> sounds;
+  Grandma* grandma_ = nullptr;
+  engine::Animator* animator_ = nullptr;
+  std::optional<testsupport::EffectSounds> sounds_;
 };
 
 TEST_F(GrandmaTest, StartsWithPatrolPointsNearTheBookPointsOnTheMeshAndTheOverlayClear) {
@@ -102,16 +105,16 @@ TEST_F(GrandmaTest, StartsWithPatrolPointsNearTheBookPointsOnTheMeshAndTheOverla
 
   EXPECT_FALSE(Grandma::isOver);
   EXPECT_EQ(overlay->alpha(), 0.0f) << "cleared at once";
-  ASSERT_EQ(grandma->targetPoints.size(), 3u);
+  ASSERT_EQ(grandma_->targetPoints.size(), 3u);
   for (std::size_t i = 0; i < 2; ++i) {
-    const Vec3 point = grandma->targetPoints[i];
+    const Vec3 point = grandma_->targetPoints[i];
     EXPECT_LE(glm::distance(point, books[i]), 10.0f) << "within 5 of a point within 5 of the book point";
     const auto onMesh = engine::NavMesh::NearestPoint(point, 0.05f);
     ASSERT_TRUE(onMesh.has_value()) << i;
     EXPECT_LT(glm::distance(*onMesh, point), 1e-3f) << i;
   }
-  EXPECT_EQ(grandma->targetPoints[2], Vec3(0.0f)) << "no mesh near the book point: the zero vector";
-  EXPECT_EQ(grandma->lastPos, grandma->transform().position()) << "kept at the end of the frame";
+  EXPECT_EQ(grandma_->targetPoints[2], Vec3(0.0f)) << "no mesh near the book point: the zero vector";
+  EXPECT_EQ(grandma_->lastPos, grandma_->transform().position()) << "kept at the end of the frame";
 }
 
 TEST_F(GrandmaTest, RandomNavmeshLocationLooksOnTheFirstAreaWithinTheRadiusOfTheRandomPoint) {
@@ -147,8 +150,8 @@ TEST_P(GrandmaChaseTest, ChasesAPlayerCloserThanFifteenUnitsEveryFrame) {
   const bool chases = distance < 15.0f;
   EXPECT_EQ(Chasing(*player), chases);
   if (!chases) return;
-  EXPECT_GT(grandma->transform().forward().x, 0.999f) << "she turns to face him at once";
-  animator->ResetTrigger("Attack");
+  EXPECT_GT(grandma_->transform().forward().x, 0.999f) << "she turns to face him at once";
+  animator_->ResetTrigger("Attack");
   Frames(1);
   EXPECT_TRUE(Chasing(*player)) << "again the next frame";
 }
@@ -170,7 +173,7 @@ TEST_P(GrandmaHoldOffTest, NeitherChasesNorCatchesWhileAQuestOrAPageShowsOrThePl
   });
   SceneObject& page = engine::CreateObject("Page");
   page.SetActive(false);
-  grandma->holdingScreens = {&page};
+  grandma_->holdingScreens = {&page};
   Frames(1);
   switch (why) {
     case HoldOff::Quest: quests->root->SetActive(true); break;
@@ -178,14 +181,14 @@ TEST_P(GrandmaHoldOffTest, NeitherChasesNorCatchesWhileAQuestOrAPageShowsOrThePl
     case HoldOff::Caught: Grandma::isOver = true; break;
   }
   player->transform().position({1.5f, 0.9f, 2.0f});
-  animator->ResetTrigger("Attack");
+  animator_->ResetTrigger("Attack");
   Frames(1);
-  EXPECT_FALSE(animator->GetTrigger("Attack"));
-  EXPECT_NE(grandma->destination, player->transform().position());
+  EXPECT_FALSE(animator_->GetTrigger("Attack"));
+  EXPECT_NE(grandma_->destination, player->transform().position());
 
   Touch(*player);
   EXPECT_EQ(Grandma::isOver, why == HoldOff::Caught) << "as it was";
-  EXPECT_EQ(sounds->played(), 0u);
+  EXPECT_EQ(sounds_->played(), 0u);
   EXPECT_EQ(player->GetComponent<engine::RigidBody>()->constraints, engine::RigidBodyConstraints::FreezeRotation);
   Seconds(2.0f);
   EXPECT_FALSE(quests->revive->activeSelf());
@@ -205,7 +208,7 @@ TEST_F(GrandmaTest, ACatchThrowsThePlayerOnceAlongHerForwardAndFadesInTheBlood) 
     overlay = &blood.AddComponent<engine::Image>();
   });
   Frames(1);
-  const Vec3 forward = grandma->transform().forward();
+  const Vec3 forward = grandma_->transform().forward();
   engine::RigidBody& body = *player->GetComponent<engine::RigidBody>();
 
   Touch(*engine::FindByName("Room 0,0 Floor"));
@@ -213,7 +216,7 @@ TEST_F(GrandmaTest, ACatchThrowsThePlayerOnceAlongHerForwardAndFadesInTheBlood) 
 
   Touch(*player);
   EXPECT_TRUE(Grandma::isOver);
-  EXPECT_EQ(sounds->played(), 1u) << "the death sound";
+  EXPECT_EQ(sounds_->played(), 1u) << "the death sound";
   EXPECT_EQ(body.constraints, engine::RigidBodyConstraints::None);
   for (int i = 0; i < 3 && body.velocity() == Vec3(0.0f); ++i) Frames(1);  // up to the next physics step
   EXPECT_LT(overlay->alpha(), 0.2f) << "the blood fades in, from nothing";
@@ -224,7 +227,7 @@ TEST_F(GrandmaTest, ACatchThrowsThePlayerOnceAlongHerForwardAndFadesInTheBlood) 
   EXPECT_LT(glm::distance(body.velocity(), thrown), 1e-3f) << "pushed in one step only";
 
   Touch(*player);
-  EXPECT_EQ(sounds->played(), 1u) << "a second contact is no second catch";
+  EXPECT_EQ(sounds_->played(), 1u) << "a second contact is no second catch";
   Seconds(0.4f);
   EXPECT_FLOAT_EQ(overlay->alpha(), 1.0f) << "faded in over half a second";
   EXPECT_LT(glm::distance(body.velocity(), thrown), 1e-3f);
@@ -240,7 +243,7 @@ TEST_F(GrandmaTest, WhenTheCaughtPlayerIsUpAgainSheStandsOutOfHerReachAtTheFarth
         for (const float x : {0.0f, 6.0f, 12.0f, 18.0f})  // the doorways between the rows but the last
           testsupport::MakeBox("Blocked", {x, 1.5f, 3.0f}, {1.8f, 3.0f, 0.4f});
         testsupport::MakeBox("Island", {0.0f, -0.1f, 14.0f}, {3.0f, 0.2f, 3.0f});  // beyond the north wall
-        player = &testsupport::MakePlayer({0.0f, 0.0f, -2.0f}, false);  // caught unthrown: he stays there
+        player = &testsupport::MakePlayer({0.0f, 0.0f, -2.0f}, false);             // caught unthrown: he stays there
       },
       5, 2);
   Frames(1);
@@ -252,17 +255,17 @@ TEST_F(GrandmaTest, WhenTheCaughtPlayerIsUpAgainSheStandsOutOfHerReachAtTheFarth
     std::vector<Vec3> points;
     Vec3 chosen;
   };
-  for (const Case& c : {Case{{farWalk, outOfChase, outOfReach, island}, outOfReach},
-                        Case{{farWalk, outOfChase}, outOfChase},
-                        Case{{outOfChase - Vec3(10.0f, 0.0f, 0.0f), farWalk}, farWalk}}) {
-    grandma->targetPoints = c.points;
-    grandma->navMeshAgent->Warp({24.0f, 0.0f, 0.0f});
+  for (const Case& c :
+       {Case{{farWalk, outOfChase, outOfReach, island}, outOfReach}, Case{{farWalk, outOfChase}, outOfChase},
+        Case{{outOfChase - Vec3(10.0f, 0.0f, 0.0f), farWalk}, farWalk}}) {
+    grandma_->targetPoints = c.points;
+    grandma_->navMeshAgent->Warp({24.0f, 0.0f, 0.0f});
     Touch(*player);
     Frames(2);
-    EXPECT_LT(glm::distance(grandma->transform().position(), Vec3(24.0f, 0.0f, 0.0f)), 0.5f) << "caught, she stays";
+    EXPECT_LT(glm::distance(grandma_->transform().position(), Vec3(24.0f, 0.0f, 0.0f)), 0.5f) << "caught, she stays";
     Grandma::isOver = false;
     Frames(1);
-    const Vec3 at = grandma->transform().position();
+    const Vec3 at = grandma_->transform().position();
     EXPECT_LT(glm::distance(at, c.chosen), 0.2f) << "she stands at " << at.x << ", " << at.z;
   }
 }
@@ -335,7 +338,7 @@ TEST_F(GrandmaTest, APlayerWithoutABodyIsCaughtUnthrown) {
   engine::LogCapture log;
   Touch(*player);
   EXPECT_TRUE(Grandma::isOver);
-  EXPECT_EQ(sounds->played(), 1u);
+  EXPECT_EQ(sounds_->played(), 1u);
   Seconds(1.8f);
   EXPECT_TRUE(quests->revive->activeSelf());
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
@@ -347,11 +350,11 @@ class GrandmaWithoutPointsTest : public GrandmaTest, public testing::WithParamIn
 TEST_P(GrandmaWithoutPointsTest, SheStandsStillAndSaysSoOnce) {
   engine::LogCapture log;
   Scene([&] {
-    grandma->transform().position({1.0f, 0.0f, 1.0f});
+    grandma_->transform().position({1.0f, 0.0f, 1.0f});
     if (GetParam()) testsupport::MakeBookSpawner({});
   });
   Seconds(2.0f);
-  const Vec3 at = grandma->transform().position();
+  const Vec3 at = grandma_->transform().position();
   EXPECT_LT(glm::length(Vec3(at.x - 1.0f, 0.0f, at.z - 1.0f)), 1e-3f);
   EXPECT_EQ(log.Count("Grandma has no book points to patrol around"), 1u);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
@@ -369,30 +372,31 @@ TEST_F(GrandmaTest, SheTakesAGoalAtOnceWhenSheHasNoneAndAnotherOnReachingIt) {
     testsupport::MakeBookSpawner(points);
   });
   const auto isPatrolPoint = [&](Vec3 goal) {
-    return std::find(grandma->targetPoints.begin(), grandma->targetPoints.end(), goal) != grandma->targetPoints.end();
+    return std::find(grandma_->targetPoints.begin(), grandma_->targetPoints.end(), goal) !=
+           grandma_->targetPoints.end();
   };
   Frames(1);
-  EXPECT_TRUE(isPatrolPoint(grandma->destination)) << "drawn in her first frame";
-  const Vec3 near = grandma->transform().position() + Vec3(0.0f, 0.0f, 0.95f);
-  grandma->destination = near;
+  EXPECT_TRUE(isPatrolPoint(grandma_->destination)) << "drawn in her first frame";
+  const Vec3 near = grandma_->transform().position() + Vec3(0.0f, 0.0f, 0.95f);
+  grandma_->destination = near;
   Frames(1);
-  EXPECT_TRUE(isPatrolPoint(grandma->destination)) << "within 1 unit of her goal: the next, in the same frame";
+  EXPECT_TRUE(isPatrolPoint(grandma_->destination)) << "within 1 unit of her goal: the next, in the same frame";
 }
 
 TEST_F(GrandmaTest, ThirtyFramesOfStandingCountAsStandingStill) {
   Scene();
-  grandma->GetComponent<engine::NavAgent>()->enabled(false);  // she stays where she is put
+  grandma_->GetComponent<engine::NavAgent>()->enabled(false);  // she stays where she is put
   Frames(29);
-  EXPECT_EQ(grandma->standFrame, 29);
+  EXPECT_EQ(grandma_->standFrame, 29);
   Frames(1);
-  EXPECT_EQ(grandma->standFrame, 0) << "thirty: a new goal, and the count starts again";
+  EXPECT_EQ(grandma_->standFrame, 0) << "thirty: a new goal, and the count starts again";
   Frames(5);
-  grandma->transform().Translate({0.45f, 0.0f, 0.0f});
+  grandma_->transform().Translate({0.45f, 0.0f, 0.0f});
   Frames(1);
-  EXPECT_EQ(grandma->standFrame, 6) << "half a unit in a frame at most is standing";
-  grandma->transform().Translate({0.55f, 0.0f, 0.0f});
+  EXPECT_EQ(grandma_->standFrame, 6) << "half a unit in a frame at most is standing";
+  grandma_->transform().Translate({0.55f, 0.0f, 0.0f});
   Frames(1);
-  EXPECT_EQ(grandma->standFrame, 0) << "more is moving";
+  EXPECT_EQ(grandma_->standFrame, 0) << "more is moving";
 }
 
 TEST_F(GrandmaTest, OpensTheClosedDoorsWithinThreeOfHerRadii) {
@@ -411,7 +415,7 @@ TEST_F(GrandmaTest, OpensTheClosedDoorsWithinThreeOfHerRadii) {
   Frames(1);
   for (std::size_t i = 0; i < doors.size(); ++i) {
     // Each door stands beside her in turn.
-    grandma->transform().position({made[i]->transform().position().x, 0.0f, 0.0f});
+    grandma_->transform().position({made[i]->transform().position().x, 0.0f, 0.0f});
     Frames(2);
     EXPECT_EQ(made[i]->isOpenning, doors[i].second) << doors[i].first;
     EXPECT_EQ(made[i]->isSchedulingClosing, doors[i].second) << "on its countdown";

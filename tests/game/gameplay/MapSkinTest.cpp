@@ -28,24 +28,24 @@ class MapSkinTest : public testsupport::EngineFixture, public testing::WithParam
         wall.AddComponent<engine::SkinnedMeshRenderer>().mesh = engine::Primitives::Box();
       else
         wall.AddComponent<engine::MeshRenderer>().mesh = engine::Primitives::Box();
-      renderer = wall.GetComponent<engine::Renderer>();
-      renderer->materials = {original, original, original};
-      skin = &wall.AddComponent<MapSkin>();
-      skin->skins = {story, free};
+      renderer_ = wall.GetComponent<engine::Renderer>();
+      renderer_->materials = {original, original, original};
+      skin_ = &wall.AddComponent<MapSkin>();
+      skin_->skins = {story, free};
     });
     Frames(1);
   }
 
   void ExpectEverySlot(const std::shared_ptr<Material>& material) const {
-    ASSERT_EQ(renderer->materials.size(), 3u);
-    for (const auto& slot : renderer->materials) EXPECT_EQ(slot, material);
+    ASSERT_EQ(renderer_->materials.size(), 3u);
+    for (const auto& slot : renderer_->materials) EXPECT_EQ(slot, material);
   }
 
   std::shared_ptr<Material> original = Material::Make(engine::Vec4(1.0f));
   std::shared_ptr<Material> story = Material::Make(engine::Vec4(1.0f, 0.8f, 0.5f, 1.0f));
   std::shared_ptr<Material> free = Material::Make(engine::Vec4(0.5f, 0.7f, 1.0f, 1.0f));
-  engine::Renderer* renderer = nullptr;
-  MapSkin* skin = nullptr;
+  engine::Renderer* renderer_ = nullptr;
+  MapSkin* skin_ = nullptr;
 };
 
 TEST_P(MapSkinTest, TheStoryAndLevelModesStartInTheFirstLookInEverySlot) {
@@ -57,16 +57,16 @@ TEST_P(MapSkinTest, TheStoryAndLevelModesStartInTheFirstLookInEverySlot) {
 TEST_P(MapSkinTest, TheFreeModesStartInTheSecondLookAndAModeSwitchReloadsIt) {
   MakeSurface();
   ExpectEverySlot(free);
-  skin->LoadSkin(0);  // what a switch to story mode asks of the skins
+  skin_->LoadSkin(0);  // what a switch to story mode asks of the skins
   ExpectEverySlot(story);
-  skin->LoadSkin(1);
+  skin_->LoadSkin(1);
   ExpectEverySlot(free);
 }
 
 TEST_P(MapSkinTest, ASkinOutsideTheListIsRefusedAndChangesNothing) {
   MakeSurface();
-  EXPECT_THROW(skin->LoadSkin(2), std::out_of_range);
-  EXPECT_THROW(skin->LoadSkin(-1), std::out_of_range);
+  EXPECT_THROW(skin_->LoadSkin(2), std::out_of_range);
+  EXPECT_THROW(skin_->LoadSkin(-1), std::out_of_range);
   ExpectEverySlot(free);
 }
 

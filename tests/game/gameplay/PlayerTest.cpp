@@ -21,6 +21,7 @@
 #include "engine/ui/UIServer.h"
 #include "game/gameplay/BigDoor.h"
 #include "game/gameplay/Calculator.h"
+#include "game/gameplay/Controls.h"
 #include "game/gameplay/Grandma.h"
 #include "game/gameplay/IInteractable.h"
 #include "game/gameplay/InputManager.h"
@@ -73,7 +74,6 @@ class PlayerTest : public testsupport::SimulationFixture {
   static constexpr Vec2 kFree{640.0f, 400.0f};  // over no UI
 
   PlayerTest() {
-    Input::Reset();
     engine::Screen::Resize(1280, 720);
     engine().AddServer<testsupport::InputStep>();
     engine().AddServer<engine::UIServer>();
@@ -84,17 +84,16 @@ class PlayerTest : public testsupport::SimulationFixture {
       BuildScreen();
       BuildMap();
       engine::SceneObject& controller = engine::CreateObject("Calculator");
-      calculator = &controller.AddComponent<Calculator>();
+      calculator_ = &controller.AddComponent<Calculator>();
       engine::SceneObject& screen = engine::CreateObject("Calculator Screen", &controller);
       screen.SetActive(false);
-      calculator->root = screen;
-      calculator->safeZone = 1;
+      calculator_->root = screen;
+      calculator_->safeZone = 1;
       MakePlayer();
     });
     Frames(2);
   }
   ~PlayerTest() override {
-    Input::Reset();
     Calculator::Data::_instance.reset();
     RunBtn::isRun = false;
     Grandma::isOver = false;
@@ -105,31 +104,31 @@ class PlayerTest : public testsupport::SimulationFixture {
     object.tag = "Player";
     object.layer = 2;
     object.AddComponent<engine::CapsuleCollider>().radius = 0.3f;
-    body = &object.AddComponent<engine::RigidBody>();
-    body->useGravity = false;
-    body->constraints = engine::RigidBodyConstraints::FreezeRotation;
-    steps = &object.AddComponent<engine::AudioSource>();
+    body_ = &object.AddComponent<engine::RigidBody>();
+    body_->useGravity = false;
+    body_->constraints = engine::RigidBodyConstraints::FreezeRotation;
+    steps_ = &object.AddComponent<engine::AudioSource>();
     engine::SceneObject& eye = engine::CreateObject("Eye", &object);
     eye.transform().localPosition({0.0f, 0.6f, 0.0f});
     eye.AddComponent<engine::Camera>();
-    rig = &eye.transform();
+    rig_ = &eye.transform();
 
-    player = &object.AddComponent<Player>();
-    player->interactiveDistance = 1.5f;
-    player->footstepFrequency = 0.5f;
+    player_ = &object.AddComponent<Player>();
+    player_->interactiveDistance = 1.5f;
+    player_->footstepFrequency = 0.5f;
     for (int i = 0; i < 4; ++i)
-      player->footsteps.push_back(engine::AudioClip::Create("step" + std::to_string(i), 1, std::vector<float>(64)));
-    player->normalRedDot = engine::CreateObject("Dot");
-    player->normalRedDot->SetActive(false);
-    player->interactiveRedDot = engine::CreateObject("Lit Dot");
-    input = &object.AddComponent<InputManager>();
-    input->rotator = eye;
-    input->moveSpeed = 50.0f;
-    input->sensitivityX = input->sensitivityY = 0.5f;
+      player_->footsteps.push_back(engine::AudioClip::Create("step" + std::to_string(i), 1, std::vector<float>(64)));
+    player_->normalRedDot = engine::CreateObject("Dot");
+    player_->normalRedDot->SetActive(false);
+    player_->interactiveRedDot = engine::CreateObject("Lit Dot");
+    input_ = &object.AddComponent<InputManager>();
+    input_->rotator = eye;
+    input_->moveSpeed = 50.0f;
+    input_->sensitivityX = input_->sensitivityY = 0.5f;
   }
 
   engine::Image& ImageAt(std::string name, Vec2 centre, Vec2 size) {
-    engine::Image& image = engine::UIBuilder::MakeImage(canvas->sceneObject(), std::move(name));
+    engine::Image& image = engine::UIBuilder::MakeImage(canvas_->sceneObject(), std::move(name));
     auto& rect = *image.GetComponent<engine::RectTransform>();
     rect.anchorMin = rect.anchorMax = rect.pivot = Vec2(0.0f);
     rect.sizeDelta = size;
@@ -138,14 +137,15 @@ class PlayerTest : public testsupport::SimulationFixture {
   }
 
   void BuildScreen() {
-    canvas = &engine::UIBuilder::MakeCanvas("Canvas");
-    ImageAt("Joystick", kPadCentre, {200, 200}).sceneObject().AddComponent<engine::Joystick>();
+    canvas_ = &engine::UIBuilder::MakeCanvas("Canvas");
+    ImageAt("Joystick", kPadCentre, {200, 200}).sceneObject().AddComponent<engine::Joystick>().idleInput =
+        Controls::Walk;
     ImageAt("Button", kButtonCentre, {200, 200}).sceneObject().AddComponent<engine::Button>();
     engine::Image& run = ImageAt("RunBtn", kRunCentre, {200, 200});
     run.sceneObject().AddComponent<engine::Button>();
-    runBtn = &run.sceneObject().AddComponent<RunBtn>();
-    runBtn->on = std::make_shared<engine::Sprite>();
-    runBtn->off = std::make_shared<engine::Sprite>();
+    runBtn_ = &run.sceneObject().AddComponent<RunBtn>();
+    runBtn_->on = std::make_shared<engine::Sprite>();
+    runBtn_->off = std::make_shared<engine::Sprite>();
   }
 
   void BuildMap() {
@@ -172,7 +172,7 @@ class PlayerTest : public testsupport::SimulationFixture {
     Frames(1);
   }
 
-  Vec3 Position() const { return body->transform().position(); }
+  Vec3 Position() const { return body_->transform().position(); }
   // How far the body goes over one second of frames: 50 physics steps.
   Vec3 Travel() {
     const Vec3 from = Position();
@@ -180,16 +180,16 @@ class PlayerTest : public testsupport::SimulationFixture {
     return Position() - from;
   }
   // A push of moveSpeed for one step moves the unit mass this far each step.
-  float FullSecond() const { return input->moveSpeed * 0.02f / body->mass * 50 * 0.02f; }
+  float FullSecond() const { return input_->moveSpeed * 0.02f / body_->mass * 50 * 0.02f; }
 
-  engine::Canvas* canvas = nullptr;
-  RunBtn* runBtn = nullptr;
-  Calculator* calculator = nullptr;
-  engine::RigidBody* body = nullptr;
-  engine::AudioSource* steps = nullptr;
-  engine::Transform* rig = nullptr;
-  Player* player = nullptr;
-  InputManager* input = nullptr;
+  engine::Canvas* canvas_ = nullptr;
+  RunBtn* runBtn_ = nullptr;
+  Calculator* calculator_ = nullptr;
+  engine::RigidBody* body_ = nullptr;
+  engine::AudioSource* steps_ = nullptr;
+  engine::Transform* rig_ = nullptr;
+  Player* player_ = nullptr;
+  InputManager* input_ = nullptr;
 };
 
 TEST_F(PlayerTest, ADeflectionBeyondATenthPushesFullyAndLessHoldsTheBodyStill) {
@@ -200,17 +200,17 @@ TEST_F(PlayerTest, ADeflectionBeyondATenthPushesFullyAndLessHoldsTheBodyStill) {
   };
   for (const Case c : {Case{0.05f, 0.0f, true}, Case{0.1f, 0.0f, true}, Case{0.101f, 1.0f, true},
                        Case{1.0f, 1.0f, true}, Case{0.005f, 0.0f, false}}) {
-    rig->localRotation(engine::kIdentity);
-    body->velocity({0.3f, 0.0f, 0.3f});  // drifting: a deflection too small to push still holds it
+    rig_->localRotation(engine::kIdentity);
+    body_->velocity({0.3f, 0.0f, 0.3f});  // drifting: a deflection too small to push still holds it
     Hold({c.deflection, 0.0f});
     ASSERT_NEAR(engine::Joystick::Horizontal("Player"), c.deflection, 1e-6f);
-    EXPECT_EQ(input->IsMoving(), c.moving) << c.deflection;
+    EXPECT_EQ(input_->IsMoving(), c.moving) << c.deflection;
     Frames(5);
     const Vec3 travel = Travel();
     EXPECT_NEAR(travel.x, c.travel * FullSecond(), 1e-4f) << c.deflection;
     EXPECT_NEAR(travel.z, 0.0f, 1e-5f) << c.deflection;
     if (c.travel == 0.0f) {
-      EXPECT_EQ(Flat(body->velocity()), Vec3(0.0f)) << c.deflection;
+      EXPECT_EQ(Flat(body_->velocity()), Vec3(0.0f)) << c.deflection;
     }
     LetGo();
   }
@@ -226,7 +226,7 @@ TEST_F(PlayerTest, ThePushFollowsTheRigsYawAndAPitchWeakensOnlyForwardAndBack) {
   for (const Case c :
        {Case{0, 0, {0, 1}, {0, 0, 1}}, Case{0, 90, {0, 1}, {1, 0, 0}}, Case{80, 0, {0, 1}, {0, 0, cos80}},
         Case{-80, 0, {0, -1}, {0, 0, -cos80}}, Case{80, 0, {1, 0}, {1, 0, 0}}, Case{80, 90, {-1, 0}, {0, 0, 1}}}) {
-    rig->localEulerAngles({c.pitch, c.yaw, 0.0f});
+    rig_->localEulerAngles({c.pitch, c.yaw, 0.0f});
     Hold(c.stick);
     Frames(5);
     const Vec3 travel = Travel();
@@ -238,7 +238,7 @@ TEST_F(PlayerTest, ThePushFollowsTheRigsYawAndAPitchWeakensOnlyForwardAndBack) {
 
 TEST_F(PlayerTest, RunningPushesOneAndAHalfTimesAsHard) {
   Hold({0.0f, 1.0f});
-  rig->localEulerAngles({0.0f, 0.0f, 0.0f});
+  rig_->localEulerAngles({0.0f, 0.0f, 0.0f});
   Frames(5);
   EXPECT_NEAR(Travel().z, FullSecond(), 1e-4f);
   RunBtn::isRun = true;
@@ -247,7 +247,7 @@ TEST_F(PlayerTest, RunningPushesOneAndAHalfTimesAsHard) {
 }
 
 TEST_F(PlayerTest, EveryPhysicsStepMovesTheSameWhateverFramesFallBetween) {
-  rig->localRotation(engine::kIdentity);
+  rig_->localRotation(engine::kIdentity);
   Hold({1.0f, 0.0f});
   Frames(5);
   std::vector<float> moves;
@@ -256,7 +256,7 @@ TEST_F(PlayerTest, EveryPhysicsStepMovesTheSameWhateverFramesFallBetween) {
     Frames(1);
     moves.push_back(Position().x - from);
   }
-  const float step = input->moveSpeed * 0.02f * 0.02f / body->mass;
+  const float step = input_->moveSpeed * 0.02f * 0.02f / body_->mass;
   int still = 0;
   for (const float move : moves) {
     if (move == 0.0f) {
@@ -272,17 +272,17 @@ TEST_F(PlayerTest, LettingGoStopsHorizontalMotionInThatFrameWhileFallingGoesOn) 
   // Let go at each phase of the six frames in which five steps fall, and once in the air.
   for (int phase = 0; phase <= 6; ++phase) {
     const bool falling = phase == 6;
-    body->useGravity = falling;
+    body_->useGravity = falling;
     Hold({0.0f, 1.0f});
     Frames(20 + phase);
     LetGo();
     const Vec3 stopped = Position();
-    const float fall = body->velocity().y;
-    EXPECT_EQ(Flat(body->velocity()), Vec3(0.0f)) << phase;
+    const float fall = body_->velocity().y;
+    EXPECT_EQ(Flat(body_->velocity()), Vec3(0.0f)) << phase;
     Frames(12);
     EXPECT_EQ(Flat(Position()), Flat(stopped)) << "phase " << phase;
     if (falling) {
-      EXPECT_LT(body->velocity().y, fall);
+      EXPECT_LT(body_->velocity().y, fall);
       EXPECT_LT(Position().y, stopped.y);
     }
   }
@@ -294,19 +294,19 @@ TEST_F(PlayerTest, FootstepsKeepTheRealClocksPaceEvenWithTheGameClockStopped) {
     Hold({0.05f, 0.0f});  // too little to push, enough to step
     std::vector<double> times;
     for (int frame = 0; frame < 150; ++frame) {
-      const std::size_t before = steps->voiceCount();
+      const std::size_t before = steps_->voiceCount();
       Frames(1);
-      if (steps->voiceCount() > before) times.push_back(engine::Time::realtime());
+      if (steps_->voiceCount() > before) times.push_back(engine::Time::realtime());
     }
     ASSERT_EQ(times.size(), 5u) << "scale " << scale;
     for (std::size_t i = 1; i < times.size(); ++i)
-      EXPECT_NEAR(times[i] - times[i - 1], player->footstepFrequency, 1.0 / 60.0 + 1e-6) << "scale " << scale;
+      EXPECT_NEAR(times[i] - times[i - 1], player_->footstepFrequency, 1.0 / 60.0 + 1e-6) << "scale " << scale;
     LetGo();
-    const std::size_t played = steps->voiceCount();
+    const std::size_t played = steps_->voiceCount();
     Frames(60);
-    EXPECT_EQ(steps->voiceCount(), played) << "no steps while standing";
+    EXPECT_EQ(steps_->voiceCount(), played) << "no steps while standing";
   }
-  EXPECT_EQ(player->fsIndex, steps->voiceCount() % 4) << "the clips go round in order";
+  EXPECT_EQ(player_->fsIndex, steps_->voiceCount() % 4) << "the clips go round in order";
 }
 
 TEST_F(PlayerTest, TheActionUsesWhatLiesWithinReachOfTheFirstLayer) {
@@ -320,20 +320,20 @@ TEST_F(PlayerTest, TheActionUsesWhatLiesWithinReachOfTheFirstLayer) {
     int uses;
   };
   engine::Image& action = ImageAt("Action", {1100.0f, 600.0f}, {100, 100});
-  calculator->actionBtn = &action.sceneObject().AddComponent<engine::Button>();
+  calculator_->actionBtn = &action.sceneObject().AddComponent<engine::Button>();
   for (const Case c : {Case{1.0f, false, 0, false, true, true, 1}, Case{1.6f, false, 0, false, true, false, 0},
                        Case{1.0f, false, 3, false, true, false, 0}, Case{1.0f, false, 0, false, false, false, 0},
                        Case{1.0f, true, 0, false, true, false, 0}, Case{1.0f, true, 0, true, true, false, 1}}) {
-    engine::Physics::queriesSeeTriggers = c.queriesSeeTriggers;
-    rig->localEulerAngles({0.0f, 0.0f, 0.0f});
-    const Vec3 eye = rig->position();
+    engine::PhysicsSettings::current.queriesSeeTriggers = c.queriesSeeTriggers;
+    rig_->localEulerAngles({0.0f, 0.0f, 0.0f});
+    const Vec3 eye = rig_->position();
     engine::SceneObject& thing = testsupport::MakeBox("Thing", eye + Vec3(0.0f, 0.0f, c.distance + 0.25f), Vec3(0.5f));
     thing.layer = c.layer;
     thing.GetComponent<engine::BoxCollider>()->isTrigger(c.trigger);
     Usable* usable = c.usable ? &thing.AddComponent<Usable>() : nullptr;
     Frames(2);
-    EXPECT_TRUE(player->normalRedDot->activeSelf());
-    EXPECT_EQ(player->interactiveRedDot->activeSelf(), c.lit) << c.distance << " " << c.trigger << " " << c.layer;
+    EXPECT_TRUE(player_->normalRedDot->activeSelf());
+    EXPECT_EQ(player_->interactiveRedDot->activeSelf(), c.lit) << c.distance << " " << c.trigger << " " << c.layer;
     EXPECT_EQ(action.enabled(), c.lit) << c.distance << " " << c.trigger << " " << c.layer;
     EXPECT_TRUE(action.sceneObject().activeSelf()) << "drawn or not, the button takes presses";
     Input::KeyDown(engine::Key::Q);
@@ -346,8 +346,8 @@ TEST_F(PlayerTest, TheActionUsesWhatLiesWithinReachOfTheFirstLayer) {
 }
 
 TEST_F(PlayerTest, QAndTheSouthButtonActButNotWhileAQuestShows) {
-  rig->localEulerAngles({0.0f, 0.0f, 0.0f});
-  Usable& usable = testsupport::MakeBox("Thing", rig->position() + Vec3(0, 0, 1), Vec3(0.5f)).AddComponent<Usable>();
+  rig_->localEulerAngles({0.0f, 0.0f, 0.0f});
+  Usable& usable = testsupport::MakeBox("Thing", rig_->position() + Vec3(0, 0, 1), Vec3(0.5f)).AddComponent<Usable>();
   Input::GamepadConnect(true);
   const auto press = [this](bool key) {
     if (key) {
@@ -363,28 +363,28 @@ TEST_F(PlayerTest, QAndTheSouthButtonActButNotWhileAQuestShows) {
   press(true);
   press(false);
   EXPECT_EQ(usable.uses, 2);
-  calculator->root->SetActive(true);
+  calculator_->root->SetActive(true);
   press(true);
   press(false);
   EXPECT_EQ(usable.uses, 2) << "the south button presses the calculator's keys then";
 }
 
 TEST_F(PlayerTest, AThingThatGoesWhenUsedLeavesTheReachInThatFrame) {
-  rig->localEulerAngles({0.0f, 0.0f, 0.0f});
-  testsupport::MakeBox("Item", rig->position() + Vec3(0, 0, 1), Vec3(0.3f)).AddComponent<Collectable>();
+  rig_->localEulerAngles({0.0f, 0.0f, 0.0f});
+  testsupport::MakeBox("Item", rig_->position() + Vec3(0, 0, 1), Vec3(0.3f)).AddComponent<Collectable>();
   Collectable::collected = 0;
   Frames(2);
-  ASSERT_TRUE(player->interactiveRedDot->activeSelf());
+  ASSERT_TRUE(player_->interactiveRedDot->activeSelf());
   Input::KeyDown(engine::Key::Q);
   Frames(1);
   EXPECT_EQ(Collectable::collected, 1);
-  EXPECT_FALSE(player->interactiveRedDot->activeSelf());
-  EXPECT_FALSE(player->IsInteractable());
+  EXPECT_FALSE(player_->interactiveRedDot->activeSelf());
+  EXPECT_FALSE(player_->IsInteractable());
 }
 
 TEST_F(PlayerTest, UsingALeafOfADoubleDoorOpensTheLeavesWithin5MetresOfTheHitPoint) {
-  rig->localEulerAngles({0.0f, 0.0f, 0.0f});
-  const Vec3 ahead = rig->position() + Vec3(0.0f, 0.0f, 1.0f);
+  rig_->localEulerAngles({0.0f, 0.0f, 0.0f});
+  const Vec3 ahead = rig_->position() + Vec3(0.0f, 0.0f, 1.0f);
   struct Case {
     float nearEdge;  // the leaf's nearest point, metres east of the hit point
     bool opens;
@@ -415,7 +415,7 @@ TEST_F(PlayerTest, TheStartWarpsToTheSafeZoneOrInLevelModeToTheSavedPoint) {
   };
   for (const Case c : {Case{false, 2, 1, false}, Case{true, 2, 2, false}, Case{true, 3, 3, false},
                        Case{true, 0, 0, false}, Case{true, 4, 0, true}, Case{true, -1, 0, true}}) {
-    engine::Destroy(&player->sceneObject());
+    engine::Destroy(&player_->sceneObject());
     Calculator::isLevel = c.level;
     Calculator::Data::_instance = std::make_shared<Calculator::Data>();
     Calculator::Data::instance().lastSafeZone = c.lastSafeZone;
@@ -424,9 +424,9 @@ TEST_F(PlayerTest, TheStartWarpsToTheSafeZoneOrInLevelModeToTheSavedPoint) {
     Frames(2);
     const engine::Transform& point = Map::instance->spawnPoints.at(static_cast<std::size_t>(c.spawn))->transform();
     EXPECT_LT(glm::distance(Position(), point.position() + Vec3(0.0f, 1.0f, 0.0f)), 1e-4f) << c.lastSafeZone;
-    EXPECT_NEAR(Yaw(*rig), Yaw(point), 1e-3f) << c.lastSafeZone;
-    EXPECT_NEAR(input->currentRotation.x, Yaw(point), 1e-3f) << "the look starts from the spawn's facing";
-    EXPECT_NEAR(input->currentRotation.y, SignedPitch(point), 1e-3f) << c.lastSafeZone;
+    EXPECT_NEAR(Yaw(*rig_), Yaw(point), 1e-3f) << c.lastSafeZone;
+    EXPECT_NEAR(input_->currentRotation.x, Yaw(point), 1e-3f) << "the look starts from the spawn's facing";
+    EXPECT_NEAR(input_->currentRotation.y, SignedPitch(point), 1e-3f) << c.lastSafeZone;
     const std::size_t lines = log.Count("Calculator+Data: lastSafeZone " + std::to_string(c.lastSafeZone));
     EXPECT_EQ(lines, c.complaint ? 1u : 0u) << c.lastSafeZone;
     EXPECT_EQ(log.Count(engine::LogLevel::Error), lines);
@@ -437,65 +437,65 @@ TEST_F(PlayerTest, ReviveStandsTheCaughtBodyUprightAndLetsItMoveAgain) {
   const auto& ads = engine().AddServer<testsupport::CountingZobu>();
   Grandma::isOver = true;
   Calculator::adCount = 2;
-  body->constraints = engine::RigidBodyConstraints::None;
-  body->transform().rotation(engine::EulerToQuat({70.0f, 20.0f, 10.0f}));
+  body_->constraints = engine::RigidBodyConstraints::None;
+  body_->transform().rotation(engine::EulerToQuat({70.0f, 20.0f, 10.0f}));
   Hold({0.0f, 1.0f});
   Frames(10);
   EXPECT_EQ(Flat(Travel()), Vec3(0.0f)) << "a caught player neither walks";
-  player->Revive();
+  player_->Revive();
   EXPECT_EQ(ads.shown, 1) << "getting up costs an ad";
   EXPECT_FALSE(Grandma::isOver);
   EXPECT_EQ(Calculator::adCount, 0);
-  EXPECT_EQ(body->constraints, engine::RigidBodyConstraints::FreezeRotation);
+  EXPECT_EQ(body_->constraints, engine::RigidBodyConstraints::FreezeRotation);
   Frames(5);
-  EXPECT_LT(glm::angle(body->transform().rotation()), 1e-4f);
+  EXPECT_LT(glm::angle(body_->transform().rotation()), 1e-4f);
   EXPECT_GT(glm::length(Flat(Travel())), 0.5f * FullSecond());
 }
 
 TEST_F(PlayerTest, GettingUpWarpsToTheSafeZoneClearsTheBloodAndClosesTheOffer) {
   engine().AddServer<testsupport::CountingZobu>();
-  engine::SceneObject& offer = engine::UIBuilder::MakeImage(canvas->sceneObject(), "Revive").sceneObject();
-  calculator->revive = offer;
-  engine::Image& blood = engine::UIBuilder::MakeImage(canvas->sceneObject(), "Blood", {0.5f, 0.0f, 0.0f, 1.0f});
+  engine::SceneObject& offer = engine::UIBuilder::MakeImage(canvas_->sceneObject(), "Revive").sceneObject();
+  calculator_->revive = offer;
+  engine::Image& blood = engine::UIBuilder::MakeImage(canvas_->sceneObject(), "Blood", {0.5f, 0.0f, 0.0f, 1.0f});
   blood.sceneObject().tag = "Finish";
   // Caught far from the safe zone, spawn point 1, and thrown about.
-  body->transform().position({30.0f, 0.0f, 30.0f});
-  rig->localEulerAngles({20.0f, 0.0f, 0.0f});
+  body_->transform().position({30.0f, 0.0f, 30.0f});
+  rig_->localEulerAngles({20.0f, 0.0f, 0.0f});
   Grandma::isOver = true;
-  calculator->ShowAdsOrRevive();
+  calculator_->ShowAdsOrRevive();
   ASSERT_TRUE(offer.activeSelf());
   Frames(1);
 
-  calculator->Revive();
+  calculator_->Revive();
   Frames(2);
   const engine::Transform& safe = Map::instance->spawnPoints.at(1)->transform();
   EXPECT_LT(glm::distance(Position(), safe.position() + Vec3(0.0f, 1.0f, 0.0f)), 1e-4f);
-  EXPECT_NEAR(Yaw(*rig), Yaw(safe), 1e-3f);
+  EXPECT_NEAR(Yaw(*rig_), Yaw(safe), 1e-3f);
   EXPECT_EQ(blood.color.a, 0.0f);
   EXPECT_FALSE(offer.activeSelf());
   EXPECT_FALSE(Grandma::isOver);
 }
 
 TEST_F(PlayerTest, TheRunFlagFollowsTheRunButtonTheEastButtonAndAReset) {
-  const auto sprite = [this] { return runBtn->GetComponent<engine::Image>()->sprite; };
+  const auto sprite = [this] { return runBtn_->GetComponent<engine::Image>()->sprite; };
   Input::FingerDown(1, kRunCentre);
   Frames(1);
   Input::FingerUp(1, kRunCentre);
   Frames(1);
   EXPECT_TRUE(RunBtn::isRun);
-  EXPECT_EQ(sprite(), runBtn->on);
+  EXPECT_EQ(sprite(), runBtn_->on);
   Input::GamepadConnect(true);
   Input::GamepadButtonDown(engine::GamepadButton::East);
   Frames(2);
   EXPECT_FALSE(RunBtn::isRun);
-  EXPECT_EQ(sprite(), runBtn->off);
+  EXPECT_EQ(sprite(), runBtn_->off);
   Input::GamepadButtonUp(engine::GamepadButton::East);
   Input::GamepadButtonDown(engine::GamepadButton::East);
   Frames(1);
   EXPECT_TRUE(RunBtn::isRun);
   RunBtn::instance->ResetRun();
   EXPECT_FALSE(RunBtn::isRun);
-  EXPECT_EQ(sprite(), runBtn->off);
+  EXPECT_EQ(sprite(), runBtn_->off);
 }
 
 TEST_F(PlayerTest, TheControllersSticksWalkAndLookAndUnpluggingStopsTheWalk) {
@@ -509,16 +509,16 @@ TEST_F(PlayerTest, TheControllersSticksWalkAndLookAndUnpluggingStopsTheWalk) {
 
   Input::GamepadConnect(true);
   Input::GamepadAxisMove(engine::GamepadAxis::RightX, 1.0f);
-  const float yaw = input->currentRotation.x;
+  const float yaw = input_->currentRotation.x;
   Frames(61);  // the first sample only primes
-  EXPECT_NEAR(input->currentRotation.x - yaw, input->stickLookSpeed * input->sensitivityX, 0.5f);
+  EXPECT_NEAR(input_->currentRotation.x - yaw, input_->stickLookSpeed * input_->sensitivityX, 0.5f);
   Input::GamepadAxisMove(engine::GamepadAxis::RightX, 0.1f);  // back at rest
   Frames(1);
-  EXPECT_EQ(input->lastMousePos, Vec3(0.0f)) << "the next look starts with a sample that only primes";
+  EXPECT_EQ(input_->lastMousePos, Vec3(0.0f)) << "the next look starts with a sample that only primes";
   Input::Block(true);  // a full-screen ad: the game reads nothing
-  const float blocked = input->currentRotation.x;
+  const float blocked = input_->currentRotation.x;
   Frames(10);
-  EXPECT_EQ(input->currentRotation.x, blocked);
+  EXPECT_EQ(input_->currentRotation.x, blocked);
 }
 
 TEST_F(PlayerTest, TheStickLooksAsFastAtThirtyFramesASecondAsAtSixty) {
@@ -528,11 +528,11 @@ TEST_F(PlayerTest, TheStickLooksAsFastAtThirtyFramesASecondAsAtSixty) {
   for (const int fps : {60, 30}) {
     clock().step(1.0 / fps);
     Frames(2);
-    input->currentRotation.y = -60.0f;
+    input_->currentRotation.y = -60.0f;
     Frames(fps / 5);
-    rates.push_back((input->currentRotation.y + 60.0f) * 5.0f);
+    rates.push_back((input_->currentRotation.y + 60.0f) * 5.0f);
   }
-  EXPECT_NEAR(rates[0], input->stickLookSpeed * input->sensitivityY, 1.0f);
+  EXPECT_NEAR(rates[0], input_->stickLookSpeed * input_->sensitivityY, 1.0f);
   EXPECT_NEAR(rates[1], rates[0], 1.0f);
 }
 
@@ -555,96 +555,96 @@ class LookTest : public PlayerTest {
   }
   // Degrees from `rotation` to where the look angles point.
   float Gap(engine::Quat rotation) const {
-    const engine::Quat target = engine::EulerToQuat({input->currentRotation.y, input->currentRotation.x, 0.0f});
+    const engine::Quat target = engine::EulerToQuat({input_->currentRotation.y, input_->currentRotation.x, 0.0f});
     return glm::degrees(glm::angle(glm::inverse(rotation) * target));
   }
 };
 
 TEST_F(LookTest, TheFirstSampleOnlyPrimesAndEachNextClosesATenthOfTheGap) {
   for (const int id : {Input::kMouseFinger, 3}) {  // the left mouse button is finger 0
-    rig->rotation(engine::EulerToQuat({input->currentRotation.y, input->currentRotation.x, 0.0f}));
-    const float yaw = Yaw(*rig);
-    const Vec2 start = input->currentRotation;
+    rig_->rotation(engine::EulerToQuat({input_->currentRotation.y, input_->currentRotation.x, 0.0f}));
+    const float yaw = Yaw(*rig_);
+    const Vec2 start = input_->currentRotation;
     Drag(id, kFree, {{10, 0}}, false);
-    EXPECT_EQ(input->currentRotation, start) << id;
-    EXPECT_NEAR(Yaw(*rig), yaw, 1e-4f) << id;
-    EXPECT_EQ(input->lastMousePos, Vec3(10, 0, 0));
+    EXPECT_EQ(input_->currentRotation, start) << id;
+    EXPECT_NEAR(Yaw(*rig_), yaw, 1e-4f) << id;
+    EXPECT_EQ(input_->lastMousePos, Vec3(10, 0, 0));
     Input::FingerMove(id, kFree + Vec2(30, 0));
     Frames(1);
-    EXPECT_NEAR(input->currentRotation.x, start.x + 20 * input->sensitivityX, 1e-4f) << id;
-    EXPECT_NEAR(Yaw(*rig), yaw + 0.1f * 20 * input->sensitivityX, 1e-3f) << id;
-    const engine::Quat before = rig->rotation();
+    EXPECT_NEAR(input_->currentRotation.x, start.x + 20 * input_->sensitivityX, 1e-4f) << id;
+    EXPECT_NEAR(Yaw(*rig_), yaw + 0.1f * 20 * input_->sensitivityX, 1e-3f) << id;
+    const engine::Quat before = rig_->rotation();
     Input::FingerMove(id, kFree + Vec2(30, 1));
     Frames(1);
-    EXPECT_NEAR(Gap(rig->rotation()), 0.9f * Gap(before), 0.01f) << id;
+    EXPECT_NEAR(Gap(rig_->rotation()), 0.9f * Gap(before), 0.01f) << id;
     Input::FingerUp(id, kFree + Vec2(30, 1));
     Frames(1);
-    EXPECT_EQ(input->lastMousePos, Vec3(0.0f));
-    EXPECT_FALSE(input->rotateJob.has_value());
+    EXPECT_EQ(input_->lastMousePos, Vec3(0.0f));
+    EXPECT_FALSE(input_->rotateJob.has_value());
   }
 }
 
 TEST_F(LookTest, DraggingUpLooksUpAndThePitchStaysWithinItsLimit) {
   Drag(1, kFree, {{0, 1}, {0, 10}});
-  EXPECT_NEAR(input->currentRotation.y, -10 * input->sensitivityY, 1e-4f);
+  EXPECT_NEAR(input_->currentRotation.y, -10 * input_->sensitivityY, 1e-4f);
   for (const float way : {1.0f, -1.0f}) {
     Drag(1, {640, 10}, std::vector<Vec2>(200, {0, way * 50}));
-    EXPECT_EQ(input->currentRotation.y, -way * input->maxYAngle);
-    EXPECT_NEAR(SignedPitch(*rig), -way * input->maxYAngle, 0.01f);
-    EXPECT_LE(std::abs(SignedPitch(*rig)), input->maxYAngle + 1e-3f);
+    EXPECT_EQ(input_->currentRotation.y, -way * input_->maxYAngle);
+    EXPECT_NEAR(SignedPitch(*rig_), -way * input_->maxYAngle, 0.01f);
+    EXPECT_LE(std::abs(SignedPitch(*rig_)), input_->maxYAngle + 1e-3f);
   }
 }
 
 TEST_F(LookTest, UIUnderTheFingerDecidesWhoseTheFingerIs) {
   // A finger moving over the UI while no look is held does not look.
   Drag(1, kButtonCentre, {{5, 0}, {5, 0}, {5, 0}});
-  EXPECT_FALSE(input->rotateJob.has_value());
-  EXPECT_EQ(input->currentRotation.x, 90.0f);
+  EXPECT_FALSE(input_->rotateJob.has_value());
+  EXPECT_EQ(input_->currentRotation.x, 90.0f);
 
   // A look finger that moves onto a button lets the look go at once; moving off it takes the
   // look again, starting with a sample that only primes.
   Drag(1, kButtonCentre + Vec2(-300, 0), {{10, 0}, {10, 0}}, false);
-  const float looked = input->currentRotation.x;
+  const float looked = input_->currentRotation.x;
   EXPECT_GT(looked, 90.0f);
   Input::FingerMove(1, kButtonCentre);
   Frames(1);
-  EXPECT_FALSE(input->rotateJob.has_value());
-  EXPECT_EQ(input->lastMousePos, Vec3(0.0f));
-  EXPECT_EQ(input->currentRotation.x, looked);
+  EXPECT_FALSE(input_->rotateJob.has_value());
+  EXPECT_EQ(input_->lastMousePos, Vec3(0.0f));
+  EXPECT_EQ(input_->currentRotation.x, looked);
   Input::FingerMove(1, kButtonCentre + Vec2(-300, 0));
   Frames(1);
-  ASSERT_TRUE(input->rotateJob.has_value());
-  EXPECT_EQ(input->currentRotation.x, looked);
+  ASSERT_TRUE(input_->rotateJob.has_value());
+  EXPECT_EQ(input_->currentRotation.x, looked);
   Input::FingerUp(1, kButtonCentre + Vec2(-300, 0));
   Frames(1);
 
   // A finger that began on the joystick and leaves every UI element becomes the look finger.
   Drag(2, kPadCentre, {{10, 0}, {300, 0}, {10, 0}}, false);
-  ASSERT_TRUE(input->rotateJob.has_value());
-  EXPECT_EQ(input->rotateJob->fingerId, 2);
-  EXPECT_NEAR(input->currentRotation.x, looked + 10 * input->sensitivityX, 1e-4f);
+  ASSERT_TRUE(input_->rotateJob.has_value());
+  EXPECT_EQ(input_->rotateJob->fingerId, 2);
+  EXPECT_NEAR(input_->currentRotation.x, looked + 10 * input_->sensitivityX, 1e-4f);
 }
 
 TEST_F(LookTest, ACancelledTouchKeepsTheLookForItsFinger) {
   Drag(1, kFree, {{10, 0}, {10, 0}}, false);
   Input::FingerCancel(1);
   Frames(1);
-  ASSERT_TRUE(input->rotateJob.has_value());
-  const float yaw = input->currentRotation.x;
+  ASSERT_TRUE(input_->rotateJob.has_value());
+  const float yaw = input_->currentRotation.x;
   Drag(2, kFree, {{10, 0}, {10, 0}});
-  EXPECT_EQ(input->currentRotation.x, yaw) << "another finger cannot take the look";
+  EXPECT_EQ(input_->currentRotation.x, yaw) << "another finger cannot take the look";
   Drag(1, kFree, {{10, 0}}, false);
-  EXPECT_NEAR(input->currentRotation.x, yaw + 10 * input->sensitivityX, 1e-4f) << "the same finger goes on at once";
+  EXPECT_NEAR(input_->currentRotation.x, yaw + 10 * input_->sensitivityX, 1e-4f) << "the same finger goes on at once";
 }
 
 TEST_F(LookTest, ACaughtPlayerNeitherLooksNorWalksButStillSteps) {
   Grandma::isOver = true;
-  const std::size_t played = steps->voiceCount();
+  const std::size_t played = steps_->voiceCount();
   Drag(1, kFree, {{10, 0}, {10, 0}});
-  EXPECT_EQ(input->currentRotation.x, 90.0f);
+  EXPECT_EQ(input_->currentRotation.x, 90.0f);
   Hold({0.0f, 1.0f});
   EXPECT_EQ(Flat(Travel()), Vec3(0.0f));
-  EXPECT_GT(steps->voiceCount(), played);
+  EXPECT_GT(steps_->voiceCount(), played);
 }
 
 }  // namespace

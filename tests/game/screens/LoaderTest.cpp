@@ -27,21 +27,21 @@ class LoaderTest : public testsupport::EngineFixture {
   void Register(float startSpeed, float endSpeed) {
     engine().scenes().Register({.name = "Startup", .buildIndex = 0, .prepare = {}, .build = [=, this] {
                                   engine::SceneObject& screen = engine::CreateObject("Loader");
-                                  fill = &screen.AddComponent<engine::Image>();
-                                  fill->fillAmount = 0.2f;
-                                  watch = &screen.AddComponent<BarWatch>();
-                                  watch->bar = fill;
+                                  fill_ = &screen.AddComponent<engine::Image>();
+                                  fill_->fillAmount = 0.2f;
+                                  watch_ = &screen.AddComponent<BarWatch>();
+                                  watch_->bar = fill_;
                                   Loader& loader = screen.AddComponent<Loader>();
                                   loader.startSpeed = startSpeed;
                                   loader.endSpeed = endSpeed;
-                                  loader.fill = fill;
+                                  loader.fill = fill_;
                                 }});
     engine().scenes().Register({.name = "Game",
                                 .buildIndex = 1,
                                 .prepare =
                                     [this] {
-                                      preparing = true;
-                                      prepared = true;
+                                      preparing_ = true;
+                                      prepared_ = true;
                                     },
                                 .build = [] { engine::CreateObject("Game Marker"); }});
   }
@@ -50,18 +50,18 @@ class LoaderTest : public testsupport::EngineFixture {
   // been asked for: its preparation is let finish first, so the hand-over frame depends on the
   // bar alone and not on how fast the worker thread comes round.
   void Frame() {
-    const bool loadAsked = fill && fill->fillAmount >= 0.35f;
+    const bool loadAsked = fill_ && fill_->fillAmount >= 0.35f;
     engine().Step();
     if (!loadAsked) return;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!prepared && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    while (!prepared_ && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
 
-  engine::Image* fill = nullptr;
-  BarWatch* watch = nullptr;
-  std::atomic<bool> preparing = false;
-  std::atomic<bool> prepared = false;
+  engine::Image* fill_ = nullptr;
+  BarWatch* watch_ = nullptr;
+  std::atomic<bool> preparing_ = false;
+  std::atomic<bool> prepared_ = false;
 };
 
 // The number of increments of `step` that take the bar from `from` to at least `to`.
@@ -87,17 +87,17 @@ TEST_P(LoaderScheduleTest, TheBarWaitsAGameSecondThenFillsAndTheGameSceneFollows
   int firstFill = -1;
   while (firstFill < 0) {
     Frame();
-    if (fill && fill->fillAmount != 0.2f) firstFill = static_cast<int>(engine::Time::frame());
+    if (fill_ && fill_->fillAmount != 0.2f) firstFill = static_cast<int>(engine::Time::frame());
     ASSERT_LT(engine::Time::frame(), 400);
   }
   // One game second, and the first step adds one frame's worth.
   EXPECT_NEAR(engine::Time::time(), 1.0 + delta, 1.5 * delta);
-  EXPECT_FLOAT_EQ(watch->seen, delta * 0.13f);
+  EXPECT_FLOAT_EQ(watch_->seen, delta * 0.13f);
 
   int loadStart = -1;
   while (engine::Scenes::activeIndex() == 0) {
     Frame();
-    if (loadStart < 0 && preparing) loadStart = static_cast<int>(engine::Time::frame());
+    if (loadStart < 0 && preparing_) loadStart = static_cast<int>(engine::Time::frame());
     ASSERT_LT(engine::Time::frame(), 2000);
   }
   // Two increments in the first fill frame (one in the routine pass, one at its end), then one
@@ -114,9 +114,9 @@ INSTANTIATE_TEST_SUITE_P(TimeScales, LoaderScheduleTest, testing::Values(1.0f, 0
 TEST_F(LoaderTest, WithoutAStartSpeedTheLoadNeverBegins) {
   Register(0.0f, 0.5f);
   for (int i = 0; i < 600; ++i) Frame();
-  EXPECT_FALSE(preparing);
+  EXPECT_FALSE(preparing_);
   EXPECT_EQ(engine::Scenes::activeIndex(), 0);
-  EXPECT_EQ(fill->fillAmount, 0.0f);
+  EXPECT_EQ(fill_->fillAmount, 0.0f);
 }
 
 TEST_F(LoaderTest, AnEndSpeedThatFillsAtOnceAllowsActivationAtTheNextStep) {
@@ -124,7 +124,7 @@ TEST_F(LoaderTest, AnEndSpeedThatFillsAtOnceAllowsActivationAtTheNextStep) {
   int loadStart = -1;
   while (engine::Scenes::activeIndex() == 0) {
     Frame();
-    if (loadStart < 0 && preparing) loadStart = static_cast<int>(engine::Time::frame());
+    if (loadStart < 0 && preparing_) loadStart = static_cast<int>(engine::Time::frame());
     ASSERT_LT(engine::Time::frame(), 1000);
   }
   EXPECT_EQ(engine::Time::frame(), loadStart + 1);
@@ -134,11 +134,11 @@ TEST_F(LoaderTest, WithoutABarTheRoutineEndsBeforeTheLoad) {
   engine().scenes().Register({.name = "Startup", .buildIndex = 0, .prepare = {}, .build = [] {
                                 engine::CreateObject("Loader").AddComponent<Loader>();
                               }});
-  engine().scenes().Register({.name = "Game", .buildIndex = 1, .prepare = [this] { preparing = true; }, .build = {}});
+  engine().scenes().Register({.name = "Game", .buildIndex = 1, .prepare = [this] { preparing_ = true; }, .build = {}});
   engine::LogCapture log;
   for (int i = 0; i < 200; ++i) Frame();
   EXPECT_GE(log.Count(engine::LogLevel::Error), 1u);
-  EXPECT_FALSE(preparing);
+  EXPECT_FALSE(preparing_);
 }
 
 }  // namespace

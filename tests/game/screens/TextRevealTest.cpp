@@ -11,7 +11,7 @@
 #include "game/gameplay/Calculator.h"
 #include "game/screens/DynamicText.h"
 #include "game/screens/DynamicTitle.h"
-#include "support/RecordStoreFixture.h"
+#include "support/GameRecords.h"
 #include "support/UIFixture.h"
 
 namespace {
@@ -19,31 +19,31 @@ namespace {
 class TextRevealTest : public testsupport::UIFixture {
  protected:
   TextRevealTest() {
-    testsupport::ForgetRecords();
+    testsupport::ForgetGameRecords();
     Calculator::Data::instance().book = 3;
   }
-  ~TextRevealTest() override { testsupport::ForgetRecords(); }
+  ~TextRevealTest() override { testsupport::ForgetGameRecords(); }
 
   // A tutorial page: its paragraph text with a next button under it, hidden until built.
   DynamicText& Page(const std::string& paragraph) {
     Build([&] {
       engine::Text& text = engine::UIBuilder::MakeText(canvas().sceneObject(), "Paragraph", "");
-      page = &text.sceneObject();
-      page->SetActive(false);
-      engine::Image& next = engine::UIBuilder::MakeImage(*page, "Next");
-      button = &next.sceneObject().AddComponent<engine::Button>();
-      reveal = &page->AddComponent<DynamicText>();
-      reveal->text = paragraph;
+      page_ = &text.sceneObject();
+      page_->SetActive(false);
+      engine::Image& next = engine::UIBuilder::MakeImage(*page_, "Next");
+      button_ = &next.sceneObject().AddComponent<engine::Button>();
+      reveal_ = &page_->AddComponent<DynamicText>();
+      reveal_->text = paragraph;
       paragraph_ = &text;
     });
-    return *reveal;
+    return *reveal_;
   }
   const std::string& shown() const { return paragraph_->text; }
-  bool nextShown() const { return button->sceneObject().activeSelf(); }
+  bool nextShown() const { return button_->sceneObject().activeSelf(); }
 
-  engine::SceneObject* page = nullptr;
-  engine::Button* button = nullptr;
-  DynamicText* reveal = nullptr;
+  engine::SceneObject* page_ = nullptr;
+  engine::Button* button_ = nullptr;
+  DynamicText* reveal_ = nullptr;
 
  private:
   engine::Text* paragraph_ = nullptr;
@@ -52,7 +52,7 @@ class TextRevealTest : public testsupport::UIFixture {
 TEST_F(TextRevealTest, TypesTheParagraphWithTheBookTargetPausingLongerAfterCommasAndStops) {
   const std::string result = "Find 3. Then go, now.";
   Page("Find #. Then go, now.");
-  page->SetActive(true);
+  page_->SetActive(true);
   EXPECT_EQ(shown(), "");
   EXPECT_FALSE(nextShown());
 
@@ -94,7 +94,7 @@ TEST_F(TextRevealTest, ThePerFrameCapLimitsACatchUpAndEndsTheFrameWithoutCountin
     DynamicText& reveal = Page("abcdefgh");
     reveal.indexPerFrame = c.indexPerFrame;
     reveal.waitTime = c.wait;
-    page->SetActive(true);
+    page_->SetActive(true);
     std::vector<std::size_t> lengths;
     for (std::size_t frame = 0; frame < c.lengths.size(); ++frame) {
       Frames(1);
@@ -104,21 +104,21 @@ TEST_F(TextRevealTest, ThePerFrameCapLimitsACatchUpAndEndsTheFrameWithoutCountin
     if (c.indexPerFrame <= 0) {
       EXPECT_FALSE(nextShown());
     }
-    engine::Destroy(page);
+    engine::Destroy(page_);
     Frames(1);
   }
 }
 
 TEST_F(TextRevealTest, APauseLeftWhenTheScreenClosesHoldsBackTheFirstCharacterWhenItReopens) {
   Page("Go.");
-  page->SetActive(true);
+  page_->SetActive(true);
   while (shown() != "Go.") {
     Frames(1);
     ASSERT_LT(engine::Time::frame(), 600);
   }
   // The full stop's half second has just begun.
-  page->SetActive(false);
-  page->SetActive(true);
+  page_->SetActive(false);
+  page_->SetActive(true);
   const double reopened = engine::Time::time();
   while (shown().empty()) {
     Frames(1);
@@ -130,7 +130,7 @@ TEST_F(TextRevealTest, APauseLeftWhenTheScreenClosesHoldsBackTheFirstCharacterWh
 
 TEST_F(TextRevealTest, AnEmptyParagraphShowsTheNextButtonOnTheFirstFrame) {
   Page("");
-  page->SetActive(true);
+  page_->SetActive(true);
   EXPECT_FALSE(nextShown());
   Frames(1);
   EXPECT_TRUE(nextShown());
@@ -138,12 +138,12 @@ TEST_F(TextRevealTest, AnEmptyParagraphShowsTheNextButtonOnTheFirstFrame) {
 
 TEST_F(TextRevealTest, ReopeningClearsHidesAndTypesAgainWithTheTargetReadAnew) {
   Page("# books");
-  page->SetActive(true);
+  page_->SetActive(true);
   Frames(120);
   ASSERT_TRUE(nextShown());
-  page->SetActive(false);
+  page_->SetActive(false);
   Calculator::Data::instance().book = 5;
-  page->SetActive(true);
+  page_->SetActive(true);
   EXPECT_EQ(shown(), "");
   EXPECT_FALSE(nextShown());
   Frames(120);
@@ -153,7 +153,7 @@ TEST_F(TextRevealTest, ReopeningClearsHidesAndTypesAgainWithTheTargetReadAnew) {
 
 TEST_F(TextRevealTest, StandsStillWhileTheGameClockIsStopped) {
   Page("Slow");
-  page->SetActive(true);
+  page_->SetActive(true);
   Frames(3);
   engine::Time::scale(0.0f);
   Frames(1);  // a pause already over still lets its character through

@@ -46,7 +46,7 @@ TEST_F(GameInterfaceTest, IsBuiltOnceAndEveryLoadOfTheGameKeepsIt) {
     engine::Scenes::Load(1);
     Frames(1);
   }
-  EXPECT_EQ(loads, 3);
+  EXPECT_EQ(loads_, 3);
   EXPECT_EQ(GameInterface::instance.get(), first);
   EXPECT_EQ(ButtonNamed("playBtn"), play);
   EXPECT_EQ(engine::FindObjectsOfType<UIManager>(true).size(), 1u);

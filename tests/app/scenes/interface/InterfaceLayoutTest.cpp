@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/platform/AdScreen.h"
 #include "engine/platform/Screen.h"
+#include "engine/services/AdScreen.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Joystick.h"
 #include "framework/services/HouseAdsView.h"

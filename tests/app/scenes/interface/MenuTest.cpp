@@ -69,7 +69,7 @@ TEST_F(MenuTest, TheModeWithTimerFromTheSelectorReloadsTheGameAndStartsTheClock)
   calculator().currentBook(1);
   items().itemSlots.at(0)->itemData.render = items().emptyItem;
   RunBtn::isRun = true;
-  const engine::Ref<SceneObject> before = house;
+  const engine::Ref<SceneObject> before = house_;
   engine::LogCapture log;
   Press("timer");
 
@@ -79,7 +79,7 @@ TEST_F(MenuTest, TheModeWithTimerFromTheSelectorReloadsTheGameAndStartsTheClock)
   EXPECT_FALSE(Calculator::isStoryMode);
   EXPECT_FALSE(Calculator::isLevel);
   EXPECT_EQ(before, nullptr) << "the game scene was loaded again";
-  EXPECT_EQ(loads, 2);
+  EXPECT_EQ(loads_, 2);
   EXPECT_FALSE(Shown(menus().mainMenu));
   EXPECT_FALSE(Shown(menus().selector));
   EXPECT_EQ(engine::Time::scale(), 1.0f);
@@ -144,7 +144,7 @@ TEST_F(MenuTest, NextLevelAfterALevelVictoryStartsTheNextLevelAtOnce) {
   EXPECT_FALSE(Shown(menus().selector));
   EXPECT_EQ(TutorialsShown(), (std::vector<bool>{false, false, false, true}));
   EXPECT_TRUE(Calculator::isLevel);
-  EXPECT_EQ(loads, 3);
+  EXPECT_EQ(loads_, 3);
   EXPECT_EQ(engine::Time::scale(), 1.0f);
   EXPECT_EQ(calculator().levelText->text, "LEVEL 2");
   EXPECT_TRUE(calculator().levelText->sceneObject().activeSelf());
@@ -160,7 +160,7 @@ TEST_F(MenuTest, HomeDuringPlayStopsTheClockAndShowsTheMenuWithoutResettingTheGa
   Press("homeBtn");
   EXPECT_TRUE(Shown(menus().mainMenu));
   EXPECT_EQ(engine::Time::scale(), 0.0f);
-  EXPECT_EQ(loads, 2) << "no reload until a mode is chosen";
+  EXPECT_EQ(loads_, 2) << "no reload until a mode is chosen";
   EXPECT_EQ(calculator().bookText->text, "2/8");
   EXPECT_TRUE(Calculator::isStoryMode);
 }
@@ -194,7 +194,9 @@ TEST_F(MenuTest, TheDifficultySwitchShowsTheChoiceAndAPressMovesToTheNextAndKeep
   using Difficulty = GameSettings::Difficulty;
   GameSettings::runDifficulty = Difficulty::Hard;
   Press("playBtn");
-  const auto shown = [] { return ButtonNamed("difficulty")->sceneObject().GetComponentInChildren<engine::Text>()->text; };
+  const auto shown = [] {
+    return ButtonNamed("difficulty")->sceneObject().GetComponentInChildren<engine::Text>()->text;
+  };
   EXPECT_EQ(shown(), "HARD");
   for (const auto& [name, difficulty] : {std::pair{"EASY", Difficulty::Easy}, std::pair{"NORMAL", Difficulty::Normal},
                                          std::pair{"HARD", Difficulty::Hard}}) {
