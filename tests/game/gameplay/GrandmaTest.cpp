@@ -275,18 +275,18 @@ TEST_F(GrandmaTest, AtAFairStartSheRestsBeforeHerRoundsUnlessHeComesWithinHerRan
   SceneObject* player = nullptr;
   Scene([&] { player = &testsupport::MakePlayer({0.0f, 0.0f, 0.0f}, false); });
   Frames(1);
-  grandma->restAfterStart = 5.0f;
+  grandma_->restAfterStart = 5.0f;
   const Vec3 start{18.0f, 0.0f, 0.0f}, round{12.0f, 0.0f, 0.0f};
   for (const bool comes : {false, true}) {
     SCOPED_TRACE(comes ? "he comes near" : "he stays away");
     player->transform().position(Vec3(0.0f));
-    grandma->targetPoints = {start, round};
+    grandma_->targetPoints = {start, round};
     Touch(*player);
     Frames(2);
     Grandma::isOver = false;
     Frames(1);
-    ASSERT_LT(glm::distance(grandma->transform().position(), start), 0.2f);
-    grandma->destination = round;
+    ASSERT_LT(glm::distance(grandma_->transform().position(), start), 0.2f);
+    grandma_->destination = round;
     if (comes) {
       player->transform().position({5.0f, 0.0f, 0.0f});
       Frames(1);
@@ -294,9 +294,9 @@ TEST_F(GrandmaTest, AtAFairStartSheRestsBeforeHerRoundsUnlessHeComesWithinHerRan
       continue;
     }
     Seconds(4.5f);
-    EXPECT_LT(glm::distance(grandma->transform().position(), start), 0.2f) << "resting";
+    EXPECT_LT(glm::distance(grandma_->transform().position(), start), 0.2f) << "resting";
     Seconds(2.0f);
-    EXPECT_GT(glm::distance(grandma->transform().position(), start), 1.0f) << "on her rounds";
+    EXPECT_GT(glm::distance(grandma_->transform().position(), start), 1.0f) << "on her rounds";
   }
 }
 
