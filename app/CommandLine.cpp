@@ -5,6 +5,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/core/StdCompat.h"
+
 namespace app {
 namespace {
 
@@ -42,11 +44,11 @@ bool ParseSeed(const std::string& text, std::optional<std::int32_t>& out) {
 }
 
 bool ParseScale(const std::string& text, float& out) {
-  float scale = 0.0f;
+  double scale = 0.0;
   const char* end = text.data() + text.size();
-  const auto [at, error] = std::from_chars(text.data(), end, scale);
-  if (error != std::errc() || at != end || !(scale >= 0.5f && scale <= 1.0f)) return false;
-  out = scale;
+  const auto [at, error] = engine::stdx::from_chars(text.data(), end, scale);
+  if (error != std::errc() || at != end || !(scale >= 0.5 && scale <= 1.0)) return false;
+  out = static_cast<float>(scale);
   return true;
 }
 

@@ -26,6 +26,12 @@ namespace engine {
 namespace {
 
 constexpr GLuint64 kFenceWaitNanoseconds = 100'000'000;
+#if DARKSUMS_WEB
+constexpr bool kPaceWithFences = false;
+#else
+constexpr bool kPaceWithFences = true;
+#endif
+
 // Highlights of a smoothness below this are too faint to be worth their cost per pixel.
 constexpr float kMatte = 0.1f;
 
@@ -86,8 +92,9 @@ void RenderServer::Finish() { glFinish(); }
 // holds its binned scene: Mesa's software renderer queued some sixty of them, gigabytes, while a
 // texture upload behind them waited seconds. One frame may be drawn while the next is made.
 void RenderServer::PaceFrames() {
+  // A browser paces the page's frames itself, and refuses a wait that blocks.
+  if (!kPaceWithFences) return;
   if (auto* previous = static_cast<GLsync>(frameFence_)) {
-    // A GL that will not block (a browser's) fails the wait at once and paces frames itself.
     while (glClientWaitSync(previous, GL_SYNC_FLUSH_COMMANDS_BIT, kFenceWaitNanoseconds) == GL_TIMEOUT_EXPIRED) {
     }
     glDeleteSync(previous);
