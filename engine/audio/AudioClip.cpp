@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -43,6 +44,16 @@ bool Convert(int channels, int sampleRate, std::vector<float>& samples, int& out
 // Any WAV sample format as float, keeping channels and rate.
 bool DecodeToFloat(const SDL_AudioSpec& wav, const Uint8* data, Uint32 length, std::vector<float>& samples,
                    std::string& error) {
+  // The common 16-bit file goes straight to float, as SDL's converter scales it, without its two copies.
+  if (wav.format == AUDIO_S16SYS) {
+    samples.resize(length / sizeof(Sint16));
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+      Sint16 sample;
+      std::memcpy(&sample, data + i * sizeof(Sint16), sizeof sample);
+      samples[i] = static_cast<float>(sample) * (1.0f / 32768.0f);
+    }
+    return true;
+  }
   SDL_AudioCVT cvt;
   if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, wav.channels, wav.freq) < 0) {
     error = SDL_GetError();

@@ -29,6 +29,8 @@ void main() {
 )";
 
 // COVERAGE: the texture has one channel, drawn as white with its red as alpha (a font's glyphs).
+// FLAT: the quad is its colour alone (panels, veils, bars): a software GL pays dearly for every
+// texel fetched, and the white texture would give the colour unchanged.
 const char* kFragment = R"(
 precision mediump float;
 uniform sampler2D uTexture;
@@ -36,22 +38,32 @@ in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
 void main() {
+#if FLAT
+  fragColor = vColor;
+#else
   vec4 texel = texture(uTexture, vUv);
 #if COVERAGE
   texel = vec4(1.0, 1.0, 1.0, texel.r);
 #endif
   fragColor = texel * vColor;
+#endif
 }
 )";
 
-std::unique_ptr<Shader> MakeShader(bool coverage) {
-  const std::string fragment = std::string("#version 300 es\n#define COVERAGE ") + (coverage ? "1" : "0") + kFragment;
+enum class Fill { Texture, Coverage, Flat };
+
+std::unique_ptr<Shader> MakeShader(Fill fill) {
+  const std::string fragment = std::string("#version 300 es\n#define COVERAGE ") + (fill == Fill::Coverage ? "1" : "0") +
+                               "\n#define FLAT " + (fill == Fill::Flat ? "1" : "0") + kFragment;
   return std::make_unique<Shader>(kVertex, fragment.c_str());
 }
 
 }  // namespace
 
-Painter::Painter() : rgbaShader_(MakeShader(false)), coverageShader_(MakeShader(true)) {
+Painter::Painter()
+    : rgbaShader_(MakeShader(Fill::Texture)),
+      coverageShader_(MakeShader(Fill::Coverage)),
+      flatShader_(MakeShader(Fill::Flat)) {
   for (auto& buffers : buffers_)
     buffers = std::make_unique<VertexArray>(sizeof(Vertex), std::initializer_list<VertexAttribute>{
                                                                 {0, 2, offsetof(Vertex, position)},
@@ -79,6 +91,11 @@ void Painter::Quad(Texture* texture, const std::array<Vec2, 4>& corners, Vec4 uv
   vertices_.push_back({corners[3], {uv.x, uv.y}, color});
 }
 
+const Shader* Painter::ShaderFor(const Texture& texture) const {
+  if (&texture == Texture::White().get()) return flatShader_.get();
+  return texture.format() == PixelFormat::Coverage ? coverageShader_.get() : rgbaShader_.get();
+}
+
 // Every quad is two triangles of its four corners, so one index buffer serves every frame.
 void Painter::EnsureQuadIndices(VertexArray& buffers, std::size_t quads) {
   std::size_t& covered = indexedQuads_[turn_];
@@ -101,7 +118,7 @@ void Painter::Flush() {
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glActiveTexture(GL_TEXTURE0);
-  for (Shader* shader : {rgbaShader_.get(), coverageShader_.get()}) {
+  for (Shader* shader : {rgbaShader_.get(), coverageShader_.get(), flatShader_.get()}) {
     shader->Use();
     shader->Set("uProjection", projection_);
     shader->Set("uTexture", 0);
@@ -109,10 +126,10 @@ void Painter::Flush() {
   buffers.Bind();
   const Shader* inUse = coverageShader_.get();
   for (const Run& run : runs_) {
-    const Shader* shader = run.texture->format() == PixelFormat::Coverage ? coverageShader_.get() : rgbaShader_.get();
+    const Shader* shader = ShaderFor(*run.texture);
     if (shader != inUse) shader->Use();
     inUse = shader;
-    run.texture->Bind();
+    if (shader != flatShader_.get()) run.texture->Bind();
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quads * 6), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<std::uintptr_t>(run.firstQuad) * 6 * sizeof(std::uint32_t)));
   }

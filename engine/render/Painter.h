@@ -43,9 +43,11 @@ class Painter {
     std::uint32_t quads = 0;
   };
   void EnsureQuadIndices(VertexArray& buffers, std::size_t quads);
+  const Shader* ShaderFor(const Texture& texture) const;
 
   std::unique_ptr<Shader> rgbaShader_;
   std::unique_ptr<Shader> coverageShader_;
+  std::unique_ptr<Shader> flatShader_;
   std::vector<Vertex> vertices_;
   std::vector<Run> runs_;
   // Frames take turns, so a frame never writes over buffers the GL may still draw the last from.

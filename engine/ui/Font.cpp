@@ -9,7 +9,6 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
-#include <tuple>
 #include <utility>
 
 #include "engine/core/Assets.h"
@@ -22,17 +21,37 @@ constexpr char32_t kFirst = 32, kLast = 255;
 constexpr char32_t kMissing = U'?';
 constexpr const char* kSystemFonts = "/usr/share/fonts/truetype/dejavu";
 
+// Whether a font's glyphs at a pixel size fit a square atlas of `side` pixels: only the boxes are
+// packed, since rasterising into a side too small is thrown away.
+bool Fits(const unsigned char* font, int pixelSize, int side, int count) {
+  stbtt_fontinfo info;
+  if (!stbtt_InitFont(&info, font, stbtt_GetFontOffsetForIndex(font, 0))) return false;
+  std::vector<stbtt_packedchar> packed(static_cast<std::size_t>(count));
+  stbtt_pack_range range{};
+  range.font_size = static_cast<float>(pixelSize);
+  range.first_unicode_codepoint_in_range = static_cast<int>(kFirst);
+  range.num_chars = count;
+  range.chardata_for_range = packed.data();
+  std::vector<stbrp_rect> rects(static_cast<std::size_t>(count));
+  stbtt_pack_context pack;
+  stbtt_PackBegin(&pack, nullptr, side, side, 0, 1, nullptr);
+  const int boxes = stbtt_PackFontRangesGatherRects(&pack, &info, &range, 1, rects.data());
+  stbtt_PackFontRangesPackRects(&pack, rects.data(), boxes);
+  stbtt_PackEnd(&pack);
+  return std::all_of(rects.begin(), rects.begin() + boxes, [](const stbrp_rect& rect) { return rect.was_packed != 0; });
+}
+
 // Rasterises a font's glyphs at a pixel size into a square atlas of `side` pixels, filling `packed`
-// with where each lies; false when they do not all fit.
-std::pair<std::vector<std::uint8_t>, bool> Pack(const unsigned char* font, int pixelSize, int side,
-                                                std::vector<stbtt_packedchar>& packed) {
+// with where each lies.
+std::vector<std::uint8_t> Pack(const unsigned char* font, int pixelSize, int side,
+                               std::vector<stbtt_packedchar>& packed) {
   std::vector<std::uint8_t> alpha(static_cast<std::size_t>(side) * static_cast<std::size_t>(side), 0);
   stbtt_pack_context pack;
   stbtt_PackBegin(&pack, alpha.data(), side, side, 0, 1, nullptr);
-  const bool fits = stbtt_PackFontRange(&pack, font, 0, static_cast<float>(pixelSize), static_cast<int>(kFirst),
-                                        static_cast<int>(packed.size()), packed.data()) != 0;
+  stbtt_PackFontRange(&pack, font, 0, static_cast<float>(pixelSize), static_cast<int>(kFirst),
+                      static_cast<int>(packed.size()), packed.data());
   stbtt_PackEnd(&pack);
-  return {std::move(alpha), fits};
+  return alpha;
 }
 
 }  // namespace
@@ -87,15 +106,12 @@ Font::Size& Font::SizeOf(int pixelSize) {
   const int count = static_cast<int>(kLast - kFirst + 1);
   std::vector<stbtt_packedchar> packed(static_cast<std::size_t>(count));
   int side = 256;
-  std::vector<std::uint8_t> alpha;
-  for (bool fits = false;; side *= 2) {
-    std::tie(alpha, fits) = Pack(data_.data(), pixelSize, side, packed);
-    if (fits || side >= 4096) break;
-  }
+  while (side < 4096 && !Fits(data_.data(), pixelSize, side, count)) side *= 2;
+  std::vector<std::uint8_t> alpha = Pack(data_.data(), pixelSize, side, packed);
   // The atlas leaves the CPU once uploaded; packing again gives the same pixels.
   size->atlas = std::make_shared<Texture>(side, side, std::move(alpha), PixelFormat::Coverage, [this, pixelSize, side] {
     std::vector<stbtt_packedchar> again(static_cast<std::size_t>(kLast - kFirst + 1));
-    return Pack(data_.data(), pixelSize, side, again).first;
+    return Pack(data_.data(), pixelSize, side, again);
   });
   size->atlas->filter = FilterMode::Bilinear;
   size->atlas->wrap = WrapMode::Clamp;
