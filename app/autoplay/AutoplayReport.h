@@ -2,7 +2,9 @@
 // What the autoplay bot tells at the end of its run: one JSON object on one line.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/autoplay/AutoplayMode.h"
 
@@ -20,8 +22,13 @@ struct AutoplayReport {
   int adsShown = 0;          // full-screen ads
   double gameSeconds = 0.0;  // of game time since the mode was chosen
   bool victory = false;
+  int hides = 0;  // times it went into a hiding place
+  // Game seconds since the mode was chosen: the mode's page closed, each catch, each get-up.
+  std::optional<double> pageClosedAt;
+  std::vector<double> caughtAt, upAt;
 
-  // {"mode":"story","seed":1,...,"victory":true}, without a line end.
+  // {"mode":"story","seed":1,...,"victory":true,"hides":0,"pageClosed":2.5,"caught":[..],"up":[..]},
+  // without a line end; "pageClosed" is null before the page closes.
   std::string JsonLine() const;
 };
 

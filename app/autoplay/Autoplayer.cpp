@@ -64,9 +64,12 @@ void Autoplayer::ReadInput() {
     return;
   }
   // The rating prompt is put off, as most players do.
-  for (const std::string_view panel :
-       {std::string_view("AdClose"), std::string_view("RateClose"), TutorialClose(report_.mode)})
+  for (const std::string_view panel : {std::string_view("AdClose"), std::string_view("RateClose")})
     if (Press(panel)) return;
+  if (Press(TutorialClose(report_.mode))) {
+    if (chosenAt_ && !report_.pageClosedAt) report_.pageClosedAt = engine::Time::time() - *chosenAt_;
+    return;
+  }
   if (Press("ReviveYes")) {
     ++report_.revives;
     return;
@@ -92,8 +95,16 @@ void Autoplayer::Count() {
     adShownAt_ = ads->video()->shownAt;
     ++report_.adsShown;
   }
-  if (Grandma::isOver && !caught_) ++report_.catches;
+  const double since = chosenAt_ ? engine::Time::time() - *chosenAt_ : 0.0;
+  if (Grandma::isOver && !caught_) {
+    ++report_.catches;
+    report_.caughtAt.push_back(since);
+  }
+  if (!Grandma::isOver && caught_) report_.upAt.push_back(since);
   caught_ = Grandma::isOver;
+  const bool hidden = Player::instance && Player::instance->hiddenIn();
+  if (hidden && !hidden_) ++report_.hides;
+  hidden_ = hidden;
   const int held = HeldItems();
   if (held > heldItems_) report_.items += held - heldItems_;
   heldItems_ = held;

@@ -52,6 +52,7 @@ class Autoplayer final : public engine::Driver {
   std::size_t typed_ = 0;
   std::int64_t sums_ = 0;  // answers begun
   bool caught_ = false;
+  bool hidden_ = false;
   double adShownAt_ = -1.0;
   int heldItems_ = 0;
 };

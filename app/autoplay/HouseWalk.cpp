@@ -13,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "game/gameplay/Book.h"
 #include "game/gameplay/Grandma.h"
+#include "game/gameplay/HidingPlace.h"
 #include "game/gameplay/InputManager.h"
 #include "game/gameplay/Item.h"
 #include "game/gameplay/Player.h"
@@ -45,6 +46,11 @@ constexpr int kStuckTries = 5;       // stuck this often on one goal, it gives t
 constexpr int kSidestepFrames = 30;
 constexpr int kUseCooldown = 15;       // frames between two uses
 constexpr float kThingHeight = 0.05f;  // the middle of a book or an item above where it lies
+constexpr float kHideWithin = 4.0f;    // metres of walk to a hiding place it would take
+constexpr float kHerHead = 1.5f;       // what it looks for to see her
+constexpr float kOutWhenFar = 14.0f;   // her steps farther than this, it comes out
+constexpr double kLongestHide = 20.0;  // game seconds
+constexpr int kLookAroundFrames = 70;  // at a room it came to look about in, a turn on the spot
 
 float Flat(Vec3 a, Vec3 b) { return glm::distance(Vec2(a.x, a.z), Vec2(b.x, b.z)); }
 // Whether `at` lies within `reach` of the feet seen from above and on their floor: from a hair below
@@ -89,6 +95,13 @@ bool InSight(Vec3 eye, Vec3 forward, Vec3 at) {
   return hit && glm::distance(hit->collider->sceneObject().transform().position(), at) < PlaceMemory::kSamePlace;
 }
 
+// What the reticle is on, as the player's reach sees it.
+const engine::SceneObject* InReach(Vec3 eye, Vec3 forward) {
+  const auto hit = engine::Physics::Raycast(eye, forward, Player::instance->interactiveDistance, 1u,
+                                            engine::QueryTriggers::Ignore);
+  return hit ? &hit->collider->sceneObject() : nullptr;
+}
+
 // Where Grandma is, when she is within `range`.
 std::optional<Vec3> GrandmaWithin(Vec3 feet, float range) {
   for (const Grandma* grandma : engine::FindObjectsOfType<Grandma>())
@@ -120,14 +133,27 @@ bool HouseWalk::Play(const Wants& wants) {
   const bool warped = glm::distance(feet, lastFeet_) > 1.5f;
   lastFeet_ = feet;
 
+  if (player.hiddenIn()) {
+    WaitHidden(feet);
+    return false;
+  }
+  hiddenAt_ = -1.0;
   See(eye.position(), feet);
   Visit(feet);
   if (warped) goal_.reset();
+  if (lookAround_ > 0 && !warped && !GrandmaWithin(feet, kChaseRange)) {
+    --lookAround_;
+    Hold(Key::W, false, walking_);
+    Turn(player.inputManager->currentRotation.x + 30.0f, 0.0f);
+    UseWhatLights();
+    return false;
+  }
+  lookAround_ = 0;
   if (!goal_ || frame_ % kChooseEvery == 0) Choose(feet, wants);
   if (goal_) Follow(eye.position(), feet);
   CheckStuck(feet);
   UseWhatLights();
-  return GrandmaWithin(feet, kGrandmaNear).has_value();
+  return GrandmaWithin(feet, kChaseRange).has_value();  // she hunts it: it runs
 }
 
 void HouseWalk::Stop() {
@@ -175,12 +201,15 @@ void HouseWalk::Choose(Vec3 feet, const Wants& wants) {
   const auto place = memory_.Nearest(wanted, [&](Vec3 at) { return WayCost(feet, grandma, at); });
   const bool inReach = place && Within(feet, place->at, kAimFrom);
   // She is on it: unless what it wants is in reach, it makes for the room it leads her to most.
-  if (const std::optional<Vec3> near = GrandmaWithin(feet, kGrandmaNear); near && !inReach)
-    next = Refuge(feet, *near);
-  else if (place)
+  if (const std::optional<Vec3> near = GrandmaWithin(feet, kGrandmaNear); near && !inReach) {
+    next = HideFrom(Player::instance->Camera->transform().position(), feet, *near);
+    if (!next) next = Refuge(feet, *near);
+  } else if (place)
     next = Goal{place->at, place->kind};
   else {
-    // Nothing known: look about in the room it has been in least lately, the nearest of those.
+    // Nothing known: look about in the room it has been in least lately, the nearest of those; a
+    // room it is on its way to it goes on to, not away as soon as it steps in.
+    if (goal_ && goal_->room >= 0) return;
     float best = 0.0f;
     for (std::size_t i = 0; i < rooms_.size(); ++i) {
       const std::optional<Vec3> middle = engine::NavMesh::NearestPoint(rooms_[i].centre, 3.0f);
@@ -219,6 +248,41 @@ std::optional<HouseWalk::Goal> HouseWalk::Refuge(Vec3 feet, Vec3 grandma) const 
   return refuge;
 }
 
+// A hiding place a few steps off, when she cannot see it go in: she is out of its sight, and it
+// reaches the place well before her.
+std::optional<HouseWalk::Goal> HouseWalk::HideFrom(Vec3 eye, Vec3 feet, Vec3 grandma) const {
+  const Vec3 head = grandma + Vec3(0.0f, kHerHead, 0.0f);
+  const auto blocked = engine::Physics::Raycast(eye, glm::normalize(head - eye), glm::distance(eye, head), 1u,
+                                                engine::QueryTriggers::Ignore);
+  if (!blocked) return std::nullopt;  // she is in sight
+  std::optional<Goal> best;
+  float nearest = kHideWithin;
+  for (HidingPlace* place : engine::FindObjectsOfType<HidingPlace>()) {
+    const Vec3 out = place->out.position;
+    if (!Within(feet, out, kHideWithin)) continue;
+    const std::optional<float> mine = WalkLength(feet, out);
+    if (!mine || *mine > nearest) continue;
+    const std::optional<float> hers = WalkLength(grandma, out);
+    if (hers && *hers < *mine * kHerSpeedToRunning + Grandma::kSeesHidingWithin + kLeadWanted) continue;
+    nearest = *mine;
+    best = Goal{out, std::nullopt, -1, *place};
+  }
+  return best;
+}
+
+void HouseWalk::WaitHidden(Vec3 feet) {
+  Hold(Key::W, false, walking_);
+  Hold(Key::D, false, side_);
+  look_.Lift();
+  goal_.reset();
+  path_.clear();
+  if (hiddenAt_ < 0.0) hiddenAt_ = engine::Time::time();
+  const bool far = !GrandmaWithin(feet, kOutWhenFar);
+  hideNow_ = false;
+  if (far || engine::Time::time() - hiddenAt_ > kLongestHide) UseWhatLights();
+  else if (using_) UseWhatLights();
+}
+
 void HouseWalk::Follow(Vec3 eye, Vec3 feet) {
   if (path_.empty()) {
     path_ = engine::NavMesh::CalculatePath(feet, goal_->at);
@@ -232,11 +296,22 @@ void HouseWalk::Follow(Vec3 eye, Vec3 feet) {
   const Vec3 next = path_[std::min(corner_, path_.size() - 1)];
   const bool atEnd = corner_ + 1 >= path_.size() && Within(feet, next, kAtCorner);
 
+  if (goal_->hide && Within(feet, goal_->at, kStandBy)) {
+    // At the way out: face the place, and go in once the reticle is on it.
+    const Vec3 inside = goal_->hide->inside.position;
+    Hold(Key::W, false, walking_);
+    Turn(YawOf(inside - eye), -glm::degrees(std::atan2(inside.y - eye.y, Flat(eye, inside))));
+    const engine::SceneObject* on = InReach(eye, Player::instance->Camera->transform().forward());
+    hideNow_ = on && on == &goal_->hide->sceneObject();
+    return;
+  }
+  hideNow_ = false;
   const bool nearThing = goal_->thing && Within(feet, goal_->at, kAimFrom);
-  if (!goal_->thing && atEnd) {
+  if (!goal_->thing && !goal_->hide && atEnd) {
     rooms_.at(static_cast<std::size_t>(goal_->room)).visitedAt = engine::Time::time();
     goal_.reset();
     Hold(Key::W, false, walking_);
+    lookAround_ = kLookAroundFrames;
     return;
   }
   const Vec3 toward = nearThing ? goal_->at + Vec3(0.0f, kThingHeight, 0.0f) : next;
@@ -299,6 +374,10 @@ void HouseWalk::UseWhatLights() {
   }
   const engine::Ref<engine::SceneObject>& dot = Player::instance->interactiveRedDot;
   if (dot == nullptr || !dot->activeSelf()) return;
+  // A wardrobe or a bed is for hiding in, when it means to.
+  const engine::Transform& eye = Player::instance->Camera->transform();
+  const engine::SceneObject* on = Player::instance->hiddenIn() ? nullptr : InReach(eye.position(), eye.forward());
+  if (on && on->GetComponent<HidingPlace>() && !hideNow_) return;
   Input::KeyDown(Key::Q);
   using_ = true;
 }

@@ -3,8 +3,10 @@
 // them, walks the navigation mesh to the nearest one it wants, the ones it reaches well before
 // Grandma first (or, knowing of none, to the room it has been in least lately; with her close,
 // to the room it reaches furthest ahead of her), turns to face the way with its look finger,
-// walks with W, and uses what the reticle lights with Q, doors on its way too. It reads the world
-// as the screen shows it and touches nothing but the input.
+// walks with W, and uses what the reticle lights with Q, doors on its way too. With her near and
+// out of its sight it may hide in a wardrobe or under a bed close by, and comes out once her steps
+// sound far. It reads the world as the screen shows it and hears her steps (where she is, within
+// the sound's range), and touches nothing but the input.
 
 #include <cstdint>
 #include <optional>
@@ -14,6 +16,9 @@
 #include "app/autoplay/LookDrag.h"
 #include "engine/core/Input.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+class HidingPlace;
 
 namespace app::autoplay {
 
@@ -26,6 +31,8 @@ class HouseWalk {
 
   // Grandma nearer than this makes the bot run, and flee.
   static constexpr float kGrandmaNear = 8.0f;
+  // Her steps are heard this far: the range of their sound.
+  static constexpr float kHearing = 25.0f;
 
   HouseWalk();
 
@@ -49,12 +56,16 @@ class HouseWalk {
     engine::Vec3 at{0.0f};
     std::optional<PlaceMemory::Kind> thing;  // none: a room to look about in
     int room = -1;
+    engine::Ref<HidingPlace> hide;  // a place to hide in, `at` its way out
   };
 
   void See(engine::Vec3 eye, engine::Vec3 feet);
   void Visit(engine::Vec3 feet);
   void Choose(engine::Vec3 feet, const Wants& wants);
   std::optional<Goal> Refuge(engine::Vec3 feet, engine::Vec3 grandma) const;
+  std::optional<Goal> HideFrom(engine::Vec3 eye, engine::Vec3 feet, engine::Vec3 grandma) const;
+  // In hiding: out again once her steps sound far, or after a while.
+  void WaitHidden(engine::Vec3 feet);
   void Follow(engine::Vec3 eye, engine::Vec3 feet);
   void CheckStuck(engine::Vec3 feet);
   void GiveUpGoal();
@@ -74,7 +85,10 @@ class HouseWalk {
   int sidestep_ = 0;  // frames of sidestep left
   LookDrag look_;
   bool walking_ = false, side_ = false, using_ = false;
+  bool hideNow_ = false;  // the reticle is on the place it means to hide in
   int useCooldown_ = 0;
+  int lookAround_ = 0;  // frames of turning on the spot left
+  double hiddenAt_ = -1.0;
 };
 
 }  // namespace app::autoplay

@@ -1,6 +1,7 @@
 #include "game/gameplay/Grandma.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/StdCompat.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
@@ -20,6 +22,8 @@
 #include "game/gameplay/BookManager.h"
 #include "game/gameplay/Calculator.h"
 #include "game/gameplay/Door.h"
+#include "game/gameplay/HidingPlace.h"
+#include "game/gameplay/InputManager.h"
 #include "game/gameplay/Map.h"
 #include "game/gameplay/Player.h"
 
@@ -36,6 +40,7 @@ constexpr float kDoorReach = 3.0f;       // in agent radii
 constexpr float kPush = 5000.0f;         // newtons over one physics step: the catch throws the player
 constexpr float kBloodFadeIn = 0.5f;     // game seconds
 constexpr float kHandOverDelay = 1.75f;  // real seconds from the catch to the quest controller
+constexpr float kOpensFrom = 1.2f;       // this near the way out of his hiding place, she opens it
 
 engine::Image* FindBloodOverlay() {
   const engine::SceneObject* overlay = engine::FindWithTag("Finish");
@@ -106,8 +111,12 @@ void Grandma::OnUpdate() {
   if (caught_ && !isOver)
     if (const std::optional<Vec3> zone = SafeZone()) StandFarFrom(*zone);
   caught_ = isOver;
+  WatchHiding();
   SelfOpenDoor();
-  Attack();
+  if (!Attack() && engine::Time::time() < restUntil_) {
+    navMeshAgent->SetDestination(transform().position());
+    return;
+  }
 
   const Vec3 at = transform().position();
   if (glm::distance(lastPos, at) <= kStandStep) {
@@ -131,11 +140,15 @@ void Grandma::OnLateUpdate() { lastPos = transform().position(); }
 
 void Grandma::OnContactBegin(const engine::Contact& contact) {
   if (!contact.other || contact.other->tag != "Player" || isOver || HeldOff()) return;
+  Catch(contact.otherBody.get());
+}
+
+void Grandma::Catch(engine::RigidBody* body) {
   isOver = true;
   engine::Log::Info("Grandma caught the player");
   Pelk::Audio::Play(Pelk::AudioList::Die, 1.0f);
   // Something tagged as the player without a body of its own is caught all the same, unthrown.
-  if (engine::RigidBody* body = contact.otherBody.get()) {
+  if (body) {
     body->constraints = engine::RigidBodyConstraints::None;
     body->AddForce(transform().forward() * kPush, engine::ForceMode::Force);
   }
@@ -152,14 +165,27 @@ void Grandma::GetRandomDestination() {
   navMeshAgent->SetDestination(destination);
 }
 
-void Grandma::Attack() {
-  const Player* player = Player::instance.get();
-  if (!player || isOver || HeldOff()) return;
+bool Grandma::Attack() {
+  Player* player = Player::instance.get();
+  if (!player || isOver || HeldOff()) return false;
+  if (foundIn_ && player->hiddenIn() == foundIn_.get()) {
+    // She makes for the place she saw him go into, opens it and catches him there.
+    const Vec3 out = foundIn_->out.position;
+    destination = out;
+    transform().LookAt(Vec3(out.x, transform().position().y, out.z));
+    const Vec3 at = transform().position();
+    if (glm::distance(glm::vec2(at.x, at.z), glm::vec2(out.x, out.z)) > kOpensFrom) return true;
+    foundIn_ = nullptr;
+    player->LeaveHiding();
+    Catch(&player->inputManager->Body());
+    return true;
+  }
   const Vec3 target = player->transform().position();
-  if (glm::distance(transform().position(), target) >= kChaseRange) return;
+  if (glm::distance(transform().position(), target) >= kChaseRange) return false;
   if (animator_) animator_->SetTrigger("Attack");
   destination = target;
   transform().LookAt(target);
+  return true;
 }
 
 void Grandma::SelfOpenDoor() {
@@ -170,7 +196,29 @@ void Grandma::SelfOpenDoor() {
 
 bool Grandma::HeldOff() const {
   const Calculator* calculator = Calculator::instance.get();
-  return (calculator && calculator->IsDoingQuest()) || PageShowing();
+  const Player* player = Player::instance.get();
+  const bool hiddenFromHer = player && player->hiddenIn() && player->hiddenIn() != foundIn_.get();
+  return (calculator && calculator->IsDoingQuest()) || PageShowing() || hiddenFromHer;
+}
+
+void Grandma::WatchHiding() {
+  const Player* player = Player::instance.get();
+  HidingPlace* place = player ? player->hiddenIn() : nullptr;
+  if (place == watched_.get()) return;
+  watched_ = place;
+  foundIn_ = place && SeesFrom(player->hiddenFrom()) ? place : nullptr;
+}
+
+bool Grandma::SeesFrom(Vec3 at) const {
+  const Vec3 me = transform().position();
+  if (glm::distance(me, at) > kSeesHidingWithin) return false;
+  const glm::vec2 toHim = glm::vec2(at.x - me.x, at.z - me.z);
+  const Vec3 forward = transform().forward();
+  const glm::vec2 facing = glm::vec2(forward.x, forward.z);
+  if (glm::length(toHim) < 0.01f) return true;
+  if (glm::length(facing) < 0.01f) return false;
+  const float cosine = glm::dot(glm::normalize(toHim), glm::normalize(facing));
+  return cosine >= std::cos(glm::radians(kSeesHidingAngle));
 }
 
 bool Grandma::PageShowing() const {
@@ -196,6 +244,7 @@ void Grandma::StandFarFrom(Vec3 player) {
   if (!best) return;
   navMeshAgent->Warp(chosen);
   GetRandomDestination();
+  restUntil_ = engine::Time::time() + restAfterStart;
 }
 
 void Grandma::WarnOfWhatIsMissing() const {

@@ -2,7 +2,9 @@
 // The pursuer: patrols around the book points on the navigation mesh, opens the doors near her,
 // chases the player within 15 units and catches him on contact. Her starts are fair: when the
 // mode's first page closes and once a caught player is up again, she stands at the patrol point
-// farthest by path from him, out of her chase range where the house allows.
+// farthest by path from him, out of her chase range where the house allows. A player hidden in a
+// wardrobe or under a bed is safe from her, unless she was near and facing him when he went in:
+// then she opens the place and catches him there.
 
 #include <vector>
 
@@ -16,7 +18,9 @@ namespace engine {
 class Animator;
 class Collider;
 class Image;
+class RigidBody;
 }  // namespace engine
+class HidingPlace;
 
 class Grandma : public engine::Component {
  public:
@@ -27,9 +31,14 @@ class Grandma : public engine::Component {
   engine::Vec3 lastPos{0.0f};
   static inline bool isOver = false;  // the player is caught
   static constexpr float kChaseRange = 15.0f;
+  // She sees him go into hiding from this near, within this many degrees of where she faces.
+  static constexpr float kSeesHidingWithin = 4.0f;
+  static constexpr float kSeesHidingAngle = 60.0f;
   // Screens under which she neither chases nor catches, as while a sum shows: a mode's first page,
   // read before the player can move.
   std::vector<engine::Ref<engine::SceneObject>> holdingScreens;
+  // Game seconds she waits at a fair start before her rounds, unless he comes within her range.
+  float restAfterStart = 0.0f;
 
  protected:
   void OnStart() override;
@@ -39,7 +48,12 @@ class Grandma : public engine::Component {
 
  private:
   void GetRandomDestination();
-  void Attack();
+  // Whether she goes for him this frame.
+  bool Attack();
+  void Catch(engine::RigidBody* body);
+  // Notes each hiding as it begins: whether she saw him go in.
+  void WatchHiding();
+  bool SeesFrom(engine::Vec3 at) const;
   void SelfOpenDoor();
   bool HeldOff() const;
   bool PageShowing() const;
@@ -51,6 +65,9 @@ class Grandma : public engine::Component {
   engine::Ref<engine::Image> bloodOverlay_;  // the image tagged "Finish"
   bool caught_ = false;                      // isOver as she last saw it
   bool pageShowing_ = false;                 // a holding screen showed when she last looked
+  double restUntil_ = 0.0;                   // game time her rest at a fair start ends
   engine::Ref<engine::Animator> animator_;   // her figure's
+  engine::Ref<HidingPlace> watched_;         // where he hid when she last looked
+  engine::Ref<HidingPlace> foundIn_;         // a place she saw him go into
   std::vector<engine::Collider*> nearby_;    // what SelfOpenDoor found, kept to spare an allocation a frame
 };

@@ -10,6 +10,7 @@
 #include "game/gameplay/BigDoor.h"
 #include "game/gameplay/Controls.h"
 #include "game/gameplay/Grandma.h"
+#include "game/gameplay/HidingPlace.h"
 #include "game/gameplay/IInteractable.h"
 #include "game/gameplay/InputManager.h"
 #include "game/gameplay/LevelRecord.h"
@@ -33,6 +34,7 @@ void Show(const engine::Ref<engine::SceneObject>& dot, bool shown) {
 }  // namespace
 
 bool Player::IsInteractable() const {
+  if (hiddenIn_) return true;  // the action takes him out
   const auto hit = Reach(engine::QueryTriggers::Ignore);
   return hit && Usable(*hit);
 }
@@ -55,6 +57,10 @@ void Player::OnUpdate() {
 }
 
 void Player::TryAction() {
+  if (hiddenIn_) {
+    LeaveHiding();
+    return;
+  }
   const auto hit = Reach(engine::QueryTriggers::UseGlobal);
   if (!hit) return;
   IInteractable* usable = Usable(*hit);
@@ -64,6 +70,10 @@ void Player::TryAction() {
 }
 
 void Player::Warp(int sz) {
+  if (hiddenIn_) {
+    hiddenIn_ = nullptr;
+    inputManager->Body().isKinematic = false;
+  }
   const engine::Transform& point = spawnPoints().at(static_cast<std::size_t>(sz))->transform();
   inputManager->Body().MovePosition(point.position() + engine::Vec3(0.0f, 1.0f, 0.0f));
   inputManager->rotator->transform().localRotation(point.rotation());
@@ -75,6 +85,36 @@ void Player::Revive() {
   Grandma::isOver = false;
   FAdsK::ShowAds();
   QuestControl::ClearAdCount();
+}
+
+void Player::Hide(HidingPlace& place) {
+  if (hiddenIn_ || Grandma::isOver) return;
+  engine::RigidBody& body = inputManager->Body();
+  hiddenFrom_ = transform().position();
+  hiddenIn_ = place;
+  // A kinematic body stands inside the piece's solid boxes without being thrown out of them.
+  body.velocity(engine::Vec3(0.0f));
+  body.isKinematic = true;
+  // A kinematic body goes where its transform is put.
+  const engine::Vec3 eyeAbove = Camera->transform().position() - transform().position();
+  transform().position(place.inside.position - eyeAbove);
+  Look(place.inside.rotation);
+}
+
+void Player::LeaveHiding() {
+  HidingPlace* place = hiddenIn_.get();
+  hiddenIn_ = nullptr;
+  engine::RigidBody& body = inputManager->Body();
+  body.isKinematic = false;
+  if (!place) return;
+  body.MovePosition(place->out.position + engine::Vec3(0.0f, 1.0f, 0.0f));
+  Look(place->out.rotation);
+}
+
+// Turns the look rig, and the angles the next drag starts from, to `rotation`.
+void Player::Look(const engine::Quat& rotation) {
+  inputManager->rotator->transform().localRotation(rotation);
+  inputManager->currentRotation = {engine::QuatToEuler(rotation).y, 0.0f};
 }
 
 std::optional<engine::RaycastHit> Player::Reach(engine::QueryTriggers triggers) const {
@@ -103,7 +143,7 @@ int Player::SavedStart() const {
 // On the real clock, so the steps keep their pace while the game clock is stopped.
 void Player::Footstep() {
   const auto now = static_cast<float>(engine::Time::realtime());
-  if (now < lastFootstepTime + footstepFrequency || !inputManager->IsMoving()) return;
+  if (now < lastFootstepTime + footstepFrequency || !inputManager->IsMoving() || hiddenIn_) return;
   lastFootstepTime = now;
   footstep->PlayOneShot(footsteps.at(static_cast<std::size_t>(fsIndex)));
   fsIndex = (fsIndex + 1) % static_cast<int>(footsteps.size());

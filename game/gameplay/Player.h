@@ -2,7 +2,8 @@
 // The player: a first-person physics body. Its reach test lights the reticle while something
 // usable is in front of the camera, the action (the action button, the Q key, a controller's
 // south button) uses it, footsteps follow the joystick on the real clock, and the quest
-// controller warps and revives it.
+// controller warps and revives it. In a hiding place he only looks about, and the action takes
+// him out where he went in.
 
 #include <cstddef>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "framework/core/Singleton.h"
 
+class HidingPlace;
 class InputManager;
 
 class Player : public Pelk::Singleton<Player> {
@@ -41,6 +43,14 @@ class Player : public Pelk::Singleton<Player> {
   void Warp(int sz);
   void Revive();
 
+  // Puts him inside `place`, his body out of the world's way, unless he is caught or hidden already.
+  void Hide(HidingPlace& place);
+  // Takes him out where he went in.
+  void LeaveHiding();
+  HidingPlace* hiddenIn() const { return hiddenIn_.get(); }
+  // Where his body stood when he went in.
+  engine::Vec3 hiddenFrom() const { return hiddenFrom_; }
+
   // The spawn point the mode starts the player at, of a map of `spawnCount`: the mode's safe zone,
   // or in level mode the saved one (the first, when the map lacks it).
   static int StartSpawn(std::size_t spawnCount);
@@ -53,4 +63,8 @@ class Player : public Pelk::Singleton<Player> {
   std::optional<engine::RaycastHit> Reach(engine::QueryTriggers triggers) const;
   int SavedStart() const;
   void Footstep();
+  void Look(const engine::Quat& rotation);
+
+  engine::Ref<HidingPlace> hiddenIn_;
+  engine::Vec3 hiddenFrom_{0.0f};
 };

@@ -28,10 +28,11 @@ using engine::Vec3;
 struct Pace {
   float speed;         // metres a second
   float acceleration;  // metres a second squared
+  float rest;          // game seconds she waits at a fair start
 };
-constexpr Pace kPaces[] = {{.speed = 2.4f, .acceleration = 8.0f},
-                           {.speed = 2.9f, .acceleration = 10.0f},
-                           {.speed = 3.4f, .acceleration = 12.0f}};
+constexpr Pace kPaces[] = {{.speed = 2.2f, .acceleration = 8.0f, .rest = 20.0f},
+                           {.speed = 2.6f, .acceleration = 10.0f, .rest = 12.0f},
+                           {.speed = 3.4f, .acceleration = 12.0f, .rest = 4.0f}};
 constexpr float kAngularSpeed = 360.0f;
 constexpr float kAgentRadius = 0.3f;  // the house's mesh is baked for this radius
 // Her body: dress and cane a little wider than her path. Her origin is at her feet and the
@@ -73,7 +74,7 @@ SceneObject& BuildGrandma() {
   body.radius = kBodyRadius;
   body.height = kHeight;
   body.center = Vec3(0.0f, 0.5f * kHeight, 0.0f);
-  grandma.AddComponent<Grandma>();
+  grandma.AddComponent<Grandma>().restAfterStart = pace.rest;
 
   HerSound(grandma, "GrandmaSteps.wav").loop = true;
   grandma.AddComponent<FootstepLoop>();

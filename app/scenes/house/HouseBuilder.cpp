@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PortalCulling.h"
 #include "game/gameplay/BigDoor.h"
+#include "game/gameplay/HidingPlace.h"
 #include "game/gameplay/MapSkin.h"
 #include "game/gameplay/SpawnPoint.h"
 
@@ -226,8 +227,13 @@ House HouseBuilder::Build(const HouseModel& model, const PlanLook& look) {
   std::vector<SceneObject*> bodies;
   for (const HouseLayout::Body& body : layout.bodies)
     bodies.push_back(&AddBody(*rooms.at(static_cast<std::size_t>(body.room)), body));
-  for (const HouseLayout::HidingPlace& place : layout.hidingPlaces)
-    house.hidingPlaces.push_back({*bodies.at(static_cast<std::size_t>(place.body)), place.inside, place.out});
+  for (const HouseLayout::HidingPlace& place : layout.hidingPlaces) {
+    SceneObject& piece = *bodies.at(static_cast<std::size_t>(place.body));
+    auto& hiding = piece.AddComponent<HidingPlace>();
+    hiding.inside = place.inside;
+    hiding.out = place.out;
+    house.hidingPlaces.push_back({piece, place.inside, place.out});
+  }
   house.floors.clear();
   for (const PlanStorey& storey : layout.plan.storeys) house.floors.push_back(storey.level);
   house.floorThickness = layout.plan.floorThickness;

@@ -5,7 +5,8 @@
 //       Surfaces               the room's drawing of the materials that keep their look
 //       <material>             a drawing whose look changes with the mode (MapSkin)
 //       Floor, Ceiling, Walls, <piece>   solid boxes (BoxCollider, layer 0); all but the ceiling
-//                              are NavigationStatic, the floor walkable
+//                              are NavigationStatic, the floor walkable; a wardrobe or bed
+//                              the plan marks carries HidingPlace
 //       Stair, Under Stair, Stair Rail   in the room at a stair's foot: the ramp walked up (walkable)
 //                              and what keeps bodies on it and out from under it
 //       Balustrade             in the room at its top, around the well

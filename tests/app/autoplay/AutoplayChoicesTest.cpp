@@ -76,13 +76,19 @@ TEST(AutoplayChoices, TheLineHasEveryFieldInOrder) {
   report.adsShown = 6;
   report.gameSeconds = 98.765;
   report.victory = true;
+  report.hides = 2;
+  report.caughtAt = {30.5, 61.25};
+  report.upAt = {33.0};
   EXPECT_EQ(report.JsonLine(),
             R"({"mode":"level","seed":-4,"frames":12345,"books":2,"target":3,"items":1,"catches":4,"revives":3,)"
-            R"("adsShown":6,"gameSeconds":98.77,"victory":true})");
+            R"("adsShown":6,"gameSeconds":98.77,"victory":true,"hides":2,"pageClosed":null,"caught":[30.50,61.25],)"
+            R"("up":[33.00]})");
+  report.pageClosedAt = 2.5;
+  EXPECT_NE(report.JsonLine().find(R"("pageClosed":2.50,)"), std::string::npos);
   report.mode = app::autoplay::AutoplayMode::Timer;
   report.victory = false;
   EXPECT_NE(report.JsonLine().find(R"("mode":"timer")"), std::string::npos);
-  EXPECT_NE(report.JsonLine().find(R"("victory":false})"), std::string::npos);
+  EXPECT_NE(report.JsonLine().find(R"("victory":false,)"), std::string::npos);
 }
 
 }  // namespace

@@ -192,6 +192,7 @@ TEST_F(GrandmaRigTest, HerSoundsStartSilentWhileTheSoundSwitchIsOff) {
 }
 
 TEST_F(GrandmaRigTest, SheReachesAStandingPlayerThroughClosedDoorsAndCatchesHim) {
+  grandma_->GetComponent<Grandma>()->restAfterStart = 0.0f;  // on her rounds at once
   engine::LogCapture log;
   std::set<const Door*> opened;
   for (int frame = 0; frame < 12 * 60 && !Grandma::isOver; ++frame) {
@@ -208,6 +209,7 @@ TEST_F(GrandmaRigTest, SheReachesAStandingPlayerThroughClosedDoorsAndCatchesHim)
 }
 
 TEST_F(GrandmaRigTest, HerFootstepsSoundWhileSheWalksAndStopWithTheClockOrWhenSheStands) {
+  grandma_->GetComponent<Grandma>()->restAfterStart = 0.0f;  // on her rounds at once
   Frames(30);
   EXPECT_TRUE(Footsteps().isPlaying()) << "on her way";
   engine::Time::scale(0.0f);

@@ -270,6 +270,36 @@ TEST_F(GrandmaTest, WhenTheCaughtPlayerIsUpAgainSheStandsOutOfHerReachAtTheFarth
   }
 }
 
+// At a fair start she waits her rest before her rounds, unless he comes within her range.
+TEST_F(GrandmaTest, AtAFairStartSheRestsBeforeHerRoundsUnlessHeComesWithinHerRange) {
+  SceneObject* player = nullptr;
+  Scene([&] { player = &testsupport::MakePlayer({0.0f, 0.0f, 0.0f}, false); });
+  Frames(1);
+  grandma_->restAfterStart = 5.0f;
+  const Vec3 start{18.0f, 0.0f, 0.0f}, round{12.0f, 0.0f, 0.0f};
+  for (const bool comes : {false, true}) {
+    SCOPED_TRACE(comes ? "he comes near" : "he stays away");
+    player->transform().position(Vec3(0.0f));
+    grandma_->targetPoints = {start, round};
+    Touch(*player);
+    Frames(2);
+    Grandma::isOver = false;
+    Frames(1);
+    ASSERT_LT(glm::distance(grandma_->transform().position(), start), 0.2f);
+    grandma_->destination = round;
+    if (comes) {
+      player->transform().position({5.0f, 0.0f, 0.0f});
+      Frames(1);
+      EXPECT_TRUE(Chasing(*player));
+      continue;
+    }
+    Seconds(4.5f);
+    EXPECT_LT(glm::distance(grandma_->transform().position(), start), 0.2f) << "resting";
+    Seconds(2.0f);
+    EXPECT_GT(glm::distance(grandma_->transform().position(), start), 1.0f) << "on her rounds";
+  }
+}
+
 // On a running clock and on a stopped one.
 class GrandmaHandOverTest : public GrandmaTest, public testing::WithParamInterface<float> {};
 
