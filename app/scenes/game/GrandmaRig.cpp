@@ -67,14 +67,13 @@ SceneObject& BuildGrandma() {
   SceneObject& grandma = engine::CreateObject("Grandma");
 
   auto& agent = grandma.AddComponent<engine::NavAgent>();  // brings the kinematic body her collider moves with
-  PaceGrandma(agent);
   agent.angularSpeed = kAngularSpeed;
   agent.radius = kAgentRadius;
   auto& body = grandma.AddComponent<engine::CapsuleCollider>();
   body.radius = kBodyRadius;
   body.height = kHeight;
   body.center = Vec3(0.0f, 0.5f * kHeight, 0.0f);
-  grandma.AddComponent<Grandma>().restAfterStart = pace.rest;
+  PaceGrandma(agent, grandma.AddComponent<Grandma>());
 
   HerSound(grandma, "GrandmaSteps.wav").loop = true;
   grandma.AddComponent<FootstepLoop>();
@@ -85,10 +84,11 @@ SceneObject& BuildGrandma() {
   return grandma;
 }
 
-void PaceGrandma(engine::NavAgent& agent) {
+void PaceGrandma(engine::NavAgent& agent, Grandma& grandma) {
   const Pace& pace = kPaces[static_cast<std::size_t>(GameSettings::difficulty())];
   agent.speed = pace.speed;
   agent.acceleration = pace.acceleration;
+  grandma.restAfterStart = pace.rest;
 }
 
 }  // namespace app::scenes

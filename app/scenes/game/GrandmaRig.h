@@ -4,11 +4,12 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/navigation/NavAgent.h"
+#include "game/gameplay/Grandma.h"
 
 namespace app::scenes {
 
 engine::SceneObject& BuildGrandma();
-// Her walk at the difficulty played at now.
-void PaceGrandma(engine::NavAgent& agent);
+// Her walk, and her rest at a fair start, at the difficulty played at now.
+void PaceGrandma(engine::NavAgent& agent, Grandma& grandma);
 
 }  // namespace app::scenes

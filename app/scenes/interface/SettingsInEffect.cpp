@@ -28,7 +28,7 @@ void SettingsInEffect::Apply() {
   if (Player::instance)
     if (auto* input = Player::instance->GetComponent<InputManager>()) ApplyLook(*input);
   if (Grandma* grandma = engine::FindObjectOfType<Grandma>())
-    if (auto* agent = grandma->GetComponent<engine::NavAgent>()) PaceGrandma(*agent);
+    if (auto* agent = grandma->GetComponent<engine::NavAgent>()) PaceGrandma(*agent, *grandma);
   const GameSettings::Data& settings = GameSettings::Data::instance();
   ApplyLevel("Effects", settings.soundVolume);
   ApplyLevel("Music", settings.musicVolume);
