@@ -16,7 +16,7 @@ class CaptionsGameTest : public testsupport::RealGame {
 };
 
 TEST_F(CaptionsGameTest, HerStepsShowWithAnArrowTowardHerAndABookTakenShows) {
-  Play("storyMode", "tutorialClose0");
+  Play("storyMode", "tutorialClose0", Rest::None);
   const Captions& captions = *engine::FindObjectOfType<Captions>();
   Steps(60);  // from her fair start, as she sets off
   ASSERT_TRUE(StepUntil([&] { return captions.steps.root->activeSelf(); }, 600)) << "she walks, and is heard";

@@ -61,7 +61,7 @@ TEST_F(PauseGameTest, EachWayToPauseLeavesTheGameWhereItStoodAndContinueGoesOnWi
        },
        press("continueBtn")},
   };
-  Play("storyMode", "tutorialClose0");
+  Play("storyMode", "tutorialClose0", Rest::None);
   Grandma& grandma = *engine::FindObjectOfType<Grandma>();
   const Map* house = Map::instance.get();
   for (const Way& way : ways) {
@@ -92,7 +92,7 @@ TEST_F(PauseGameTest, EachWayToPauseLeavesTheGameWhereItStoodAndContinueGoesOnWi
 
 // Escape on a menu screen goes back from it; in play it pauses, on the main menu it continues.
 TEST_F(PauseGameTest, EscapeGoesBackFromEachScreenAndAWonGameHasNothingToContinue) {
-  Play("storyMode", "tutorialClose0");
+  Play("storyMode", "tutorialClose0", Rest::None);
   Press("homeBtn");
   for (const char* screen : {"settingsBtn", "tutorialBtn", "playBtn"}) {
     SCOPED_TRACE(screen);

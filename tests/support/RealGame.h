@@ -11,7 +11,9 @@
 #include "app/script/ScreenReading.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/Objects.h"
 #include "engine/services/AdScreen.h"
+#include "game/gameplay/Grandma.h"
 #include "support/TempFolder.h"
 
 namespace testsupport {
@@ -56,12 +58,15 @@ class RealGame : public testing::Test {
     game_->Step();
     if (AdUp()) Press("AdClose");
   }
-  // From the start-up to the game of `mode` (a selector button), its ad closed and its page read.
-  void Play(const char* mode, const char* pageClose) {
+  enum class Rest { AsTheDifficultySays, None };
+  // From the start-up to the game of `mode` (a selector button), its ad closed and its page read;
+  // with Rest::None Grandma sets off at once when the page closes.
+  void Play(const char* mode, const char* pageClose, Rest rest = Rest::AsTheDifficultySays) {
     ASSERT_TRUE(StepUntil([&] { return log_.Contains("done"); }, 1800));
     Press("playBtn");
     Press(mode);
     CloseAdIfUp();
+    if (rest == Rest::None) engine::FindObjectOfType<Grandma>()->restAfterStart = 0.0f;
     Press(pageClose);
   }
 
