@@ -121,13 +121,16 @@ TEST_F(GameProcess, ASeededScriptedRunRepeatsFrameForFrame) {
                               "pause\n"
                               "wait 3\n"
                               "resume\n"
-                              "press? NoSuchButton\n");
+                              "press? NoSuchButton\n"
+                              // The run ends counted from the loader's end, whose frame a busy machine moves.
+                              "wait 60\n"
+                              "quit\n");
   const std::filesystem::path log = folder_.path() / "run.log";
   const std::filesystem::path shot = folder_.path() / "run.png";
   const auto run = [&] {
     std::filesystem::remove_all(data());
     std::filesystem::remove(log);
-    auto game = Start("run", {"--frames", "480", "--seed", "8", "--ads", "instant", "--window", "640x360", "--input",
+    auto game = Start("run", {"--frames", "100000", "--seed", "8", "--ads", "instant", "--window", "640x360", "--input",
                               script.string(), "--log", log.string(), "--screenshot", shot.string()});
     EXPECT_TRUE(ChildProcess::ExitedWith(game->Wait(), 0)) << game->errors();
     return std::make_pair(testsupport::ReadFileBytes(log), testsupport::ReadFileBytes(shot));
