@@ -43,6 +43,14 @@ HouseLayout TwoRooms() {
                                                       "two-rooms.json"));
 }
 
+// The red of the light baked on one vertex of `room`'s floor at `point`, facing up.
+float BakedRedAt(const HouseLight& light, int room, Vec3 point) {
+  engine::Mesh floor;
+  floor.vertices.push_back({point, {0, 1, 0}});
+  light.BakeRoom(room, floor, engine::Mat4(1.0f));
+  return floor.vertices[0].color.r;
+}
+
 // A lamp lights its own room, and the next only where the light comes through the doorway.
 TEST(HouseLightTest, ALampLightsTheNextRoomOnlyThroughTheDoorway) {
   const HouseLayout layout = TwoRooms();
@@ -62,10 +70,8 @@ TEST(HouseLightTest, ALampLightsTheNextRoomOnlyThroughTheDoorway) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);
-    engine::Mesh floor;
-    floor.vertices.push_back({c.point, {0, 1, 0}});
-    light.BakeRoom(c.room, floor, engine::Mat4(1.0f));
-    EXPECT_EQ(floor.vertices[0].color.r > 0.0f, c.lit) << floor.vertices[0].color.r;
+    const float red = BakedRedAt(light, c.room, c.point);
+    EXPECT_EQ(red > 0.0f, c.lit) << red;
   }
 }
 
@@ -110,10 +116,8 @@ TEST(HouseLightTest, ALampUpstairsLightsTheHallOnlyThroughTheWell) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.where);
-    engine::Mesh floor;
-    floor.vertices.push_back({c.point, {0, 1, 0}});
-    light.BakeRoom(0, floor, engine::Mat4(1.0f));
-    EXPECT_EQ(floor.vertices[0].color.r > 0.0f, c.lit) << floor.vertices[0].color.r;
+    const float red = BakedRedAt(light, 0, c.point);
+    EXPECT_EQ(red > 0.0f, c.lit) << red;
   }
 }
 
