@@ -23,12 +23,11 @@ class Autoplay : public testing::Test {
 
   // One run of the bot on the test's data folder; returns its line.
   // `hangAfter` guards against a hang: three times what the run takes on two cores.
-  nlohmann::json Play(const std::string& mode, int frames, std::chrono::seconds hangAfter = 240s, int seed = 1) {
+  nlohmann::json Play(const std::string& mode, int frames, std::chrono::seconds hangAfter = 240s) {
     const std::string name = mode + std::to_string(++runs_);
-    ChildProcess game(
-        {DARKSUMS_GAME, "--headless", "--window", "160x90", "--ads", "instant", "--seed", std::to_string(seed),
-         "--data-dir", data().string(), "--frames", std::to_string(frames), "--autoplay", mode},
-        folder_.path() / name);
+    ChildProcess game({DARKSUMS_GAME, "--headless", "--window", "160x90", "--ads", "instant", "--seed", "1",
+                       "--data-dir", data().string(), "--frames", std::to_string(frames), "--autoplay", mode},
+                      folder_.path() / name);
     EXPECT_TRUE(game.started());
     EXPECT_TRUE(ChildProcess::ExitedWith(game.Wait(hangAfter), 0)) << game.errors();
     const std::string output = game.output();
