@@ -38,4 +38,11 @@ std::optional<PlaceMemory::Place> PlaceMemory::Nearest(
   return nearest;
 }
 
+void GrandmaMemory::Noticed(engine::Vec3 at, double time) { last_ = Sign{at, time}; }
+
+std::optional<engine::Vec3> GrandmaMemory::Remembered(double time) const {
+  if (!last_ || time - last_->time > kRemembered) return std::nullopt;
+  return last_->at;
+}
+
 }  // namespace app::autoplay

@@ -1,6 +1,6 @@
 #pragma once
 // The bot's own decisions, apart from the game so they can be checked alone: which sums it gets
-// wrong, and which remembered place it heads for.
+// wrong, which remembered place it heads for, and where it knows Grandma to be.
 
 #include <cstdint>
 #include <functional>
@@ -40,6 +40,26 @@ class PlaceMemory {
 
  private:
   std::vector<Place> places_;
+};
+
+// Where the bot knows Grandma to be: where it last heard her steps or saw her, and when. A person
+// knows no more: standing still she makes no sound, so he keeps away from where she last was.
+class GrandmaMemory {
+ public:
+  // Game seconds the bot keeps away from where it last knew her.
+  static constexpr double kRemembered = 15.0;
+
+  void Noticed(engine::Vec3 at, double time);
+  void Forget() { last_.reset(); }
+  // Where it heard or saw her last, if that was a while ago at most.
+  std::optional<engine::Vec3> Remembered(double time) const;
+
+ private:
+  struct Sign {
+    engine::Vec3 at{0.0f};
+    double time = 0.0;
+  };
+  std::optional<Sign> last_;
 };
 
 }  // namespace app::autoplay

@@ -13,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "game/gameplay/Book.h"
 #include "game/gameplay/Grandma.h"
+#include "game/gameplay/HeardSound.h"
 #include "game/gameplay/HidingPlace.h"
 #include "game/gameplay/InputManager.h"
 #include "game/gameplay/Item.h"
@@ -48,6 +49,7 @@ constexpr int kUseCooldown = 15;          // frames between two uses
 constexpr float kThingHeight = 0.05f;     // the middle of a book or an item above where it lies
 constexpr float kHideWithin = 4.0f;       // metres of walk to a hiding place it would take
 constexpr float kHerHead = 1.5f;          // what it looks for to see her
+constexpr float kHerBody = 0.6f;          // a ray stopped this short of her head met her
 constexpr float kOutWhenFar = 14.0f;      // her steps farther than this, it comes out
 constexpr double kLongestHide = 20.0;     // game seconds
 constexpr double kHideAgainAfter = 40.0;  // game seconds out of hiding before it hides again
@@ -153,11 +155,15 @@ const engine::SceneObject* InReach(Vec3 eye, Vec3 forward) {
   return hit ? &hit->collider->sceneObject() : nullptr;
 }
 
-// Where Grandma is, when she is within `range`.
-std::optional<Vec3> GrandmaWithin(Vec3 feet, float range) {
-  for (const Grandma* grandma : engine::FindObjectsOfType<Grandma>())
-    if (glm::distance(grandma->transform().position(), feet) < range) return grandma->transform().position();
-  return std::nullopt;
+// Whether the eye makes out a head at `head`: in the dark as near as a book, in view, and nothing
+// but her in between.
+bool SeesHead(Vec3 eye, Vec3 forward, Vec3 head) {
+  const float distance = glm::distance(eye, head);
+  if (distance > kSight || distance < 0.01f) return false;
+  const Vec3 way = (head - eye) / distance;
+  if (glm::degrees(std::acos(std::clamp(glm::dot(way, forward), -1.0f, 1.0f))) > kSightCone) return false;
+  const auto hit = engine::Physics::Raycast(eye, way, distance, 1u, engine::QueryTriggers::Ignore);
+  return !hit || hit->distance > distance - kHerBody;
 }
 
 }  // namespace
@@ -177,7 +183,15 @@ HouseWalk::HouseWalk() {
     for (const scenes::PlanStair& stair : plan.stairs)
       rooms_.back().ways += (stair.footRoom == room.name ? 1 : 0) + (stair.topRoom == room.name ? 1 : 0);
   }
+  // Her steps, as the game tells them heard: only while she walks, within their sound's range.
+  heard_ = HeardSound::onHeard.Subscribe(
+      [this](const HeardSound& sound) {
+        if (sound.kind == HeardSound::Kind::Footsteps && sound.at) grandma_.Noticed(*sound.at, engine::Time::time());
+      },
+      "autoplay ears");
 }
+
+HouseWalk::~HouseWalk() { HeardSound::onHeard.Unsubscribe(heard_); }
 
 bool HouseWalk::Play(const Wants& wants) {
   Player& player = *Player::instance;
@@ -196,7 +210,10 @@ bool HouseWalk::Play(const Wants& wants) {
   // in a house where she is never far.
   if (hiddenAt_ >= 0.0) hideAgainAt_ = engine::Time::time() + kHideAgainAfter;
   hiddenAt_ = -1.0;
+  // Put back after a catch, it no longer knows where she is: she was moved too.
+  if (warped) grandma_.Forget();
   See(eye.position(), feet);
+  LookForGrandma(eye.position());
   Visit(feet);
   if (warped) goal_.reset();
   if (lookAround_ > 0 && !warped && !GrandmaWithin(feet, kChaseRange)) {
@@ -245,6 +262,20 @@ void HouseWalk::See(Vec3 eye, Vec3 feet) {
     memory_.Forget(at);
     if (goal_ && goal_->thing && glm::distance(goal_->at, at) < PlaceMemory::kSamePlace) goal_.reset();
   }
+}
+
+void HouseWalk::LookForGrandma(Vec3 eye) {
+  const Vec3 forward = Player::instance->Camera->transform().forward();
+  for (const Grandma* grandma : engine::FindObjectsOfType<Grandma>()) {
+    const Vec3 at = grandma->transform().position();
+    if (SeesHead(eye, forward, at + Vec3(0.0f, kHerHead, 0.0f))) grandma_.Noticed(at, engine::Time::time());
+  }
+}
+
+std::optional<Vec3> HouseWalk::GrandmaWithin(Vec3 feet, float range) const {
+  const std::optional<Vec3> at = grandma_.Remembered(engine::Time::time());
+  if (at && glm::distance(*at, feet) < range) return at;
+  return std::nullopt;
 }
 
 void HouseWalk::Visit(Vec3 feet) {

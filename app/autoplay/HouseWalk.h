@@ -5,8 +5,9 @@
 // to the room it reaches furthest ahead of her), turns to face the way with its look finger,
 // walks with W, and uses what the reticle lights with Q, doors on its way too. With her near and
 // out of its sight it may hide in a wardrobe or under a bed close by, and comes out once her steps
-// sound far. It reads the world as the screen shows it and hears her steps (where she is, within
-// the sound's range), and touches nothing but the input.
+// sound far. It reads the world as the screen shows it, knows where she is only while it hears her
+// steps (within their sound's range) or sees her, remembers that a while, and touches nothing but
+// the input.
 
 #include <cstdint>
 #include <optional>
@@ -14,6 +15,7 @@
 
 #include "app/autoplay/Choices.h"
 #include "app/autoplay/LookDrag.h"
+#include "engine/core/Event.h"
 #include "engine/core/Input.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -35,6 +37,9 @@ class HouseWalk {
   static constexpr float kHearing = 25.0f;
 
   HouseWalk();
+  ~HouseWalk();
+  HouseWalk(const HouseWalk&) = delete;
+  HouseWalk& operator=(const HouseWalk&) = delete;
 
   // One frame of play. Returns whether the bot wants to be running.
   bool Play(const Wants& wants);
@@ -72,6 +77,9 @@ class HouseWalk {
   };
 
   void See(engine::Vec3 eye, engine::Vec3 feet);
+  void LookForGrandma(engine::Vec3 eye);
+  // Where it knows her to be, when that is within `range`.
+  std::optional<engine::Vec3> GrandmaWithin(engine::Vec3 feet, float range) const;
   void Visit(engine::Vec3 feet);
   void Choose(engine::Vec3 feet, const Wants& wants);
   std::optional<Goal> Refuge(engine::Vec3 feet, engine::Vec3 grandma) const;
@@ -89,6 +97,8 @@ class HouseWalk {
   void UseWhatLights();
 
   PlaceMemory memory_;
+  GrandmaMemory grandma_;
+  engine::SubscriptionId heard_ = 0;
   std::vector<Room> rooms_;
   std::optional<Goal> goal_;
   std::vector<engine::Vec3> path_;

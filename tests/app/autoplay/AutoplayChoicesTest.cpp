@@ -1,5 +1,5 @@
-// The bot's own decisions: the sums it gets wrong on purpose, the place it heads for, and the
-// line it ends with.
+// The bot's own decisions: the sums it gets wrong on purpose, the place it heads for, where it
+// knows Grandma to be, and the line it ends with.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,6 +10,7 @@
 namespace {
 
 using app::autoplay::AnswersWrongly;
+using app::autoplay::GrandmaMemory;
 using app::autoplay::PlaceMemory;
 using engine::Vec3;
 using Kind = PlaceMemory::Kind;
@@ -61,6 +62,27 @@ TEST(AutoplayChoices, APlaceSeenAgainIsRememberedOnce) {
   memory.Remember(Kind::Book, {3.1f, 1.0f, 2.1f});
   memory.Remember(Kind::Book, {3.5f, 1.0f, 2.0f});
   EXPECT_EQ(memory.places().size(), 2u);
+}
+
+TEST(AutoplayChoices, GrandmaIsKnownWhereLastHeardOrSeenForAWhileOnly) {
+  GrandmaMemory memory;
+  EXPECT_FALSE(memory.Remembered(0.0));
+  memory.Noticed({1.0f, 0.0f, 2.0f}, 10.0);
+  memory.Noticed({4.0f, 0.0f, 2.0f}, 12.0);
+  const struct {
+    double time;
+    std::optional<float> x;
+  } cases[] = {{12.0, 4.0f}, {12.0 + GrandmaMemory::kRemembered, 4.0f}, {12.1 + GrandmaMemory::kRemembered, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.time);
+    const std::optional<Vec3> at = memory.Remembered(c.time);
+    ASSERT_EQ(at.has_value(), c.x.has_value());
+    if (at) {
+      EXPECT_EQ(at->x, *c.x);
+    }
+  }
+  memory.Forget();
+  EXPECT_FALSE(memory.Remembered(12.0));
 }
 
 TEST(AutoplayChoices, TheLineHasEveryFieldInOrder) {
