@@ -32,7 +32,7 @@ struct Pace {
   Grandma::Rounds rounds = Grandma::Rounds::AnyPoint;
 };
 constexpr Pace kPaces[] = {
-    {.speed = 2.0f, .acceleration = 7.0f, .rest = 30.0f},
+    {.speed = 2.0f, .acceleration = 7.0f, .rest = 45.0f},
     {.speed = 2.6f, .acceleration = 10.0f, .rest = 12.0f},
     {.speed = 3.4f, .acceleration = 12.0f, .rest = 4.0f, .rounds = Grandma::Rounds::TowardHisSteps}};
 constexpr float kAngularSpeed = 360.0f;
