@@ -45,7 +45,6 @@ RenderServer::RenderServer(Window& window, RenderOptions options)
   const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   mediumPrecision_ = !(renderer && std::string_view(renderer).find("llvmpipe") != std::string_view::npos);
   painter_ = std::make_unique<Painter>();
-  vignette_ = std::make_unique<Vignette>();
   if (!options_.screenshot.empty()) options_.keepFrames = true;
 }
 
@@ -55,7 +54,6 @@ RenderServer::~RenderServer() {
   if (frameFence_) glDeleteSync(static_cast<GLsync>(frameFence_));
   variants_.clear();
   painter_.reset();
-  vignette_.reset();
   target_.Release();
   GpuContext::End();
 }
@@ -72,8 +70,6 @@ void RenderServer::Present() {
   }
   lights_.Gather();
   for (std::size_t i = 0; i < cameras.size(); ++i) DrawCamera(*cameras[i], i == 0);
-  if (!cameras.empty() && RenderSettings::current.vignette > 0.0f)
-    vignette_->Draw(RenderSettings::current.vignette, target_.width(), target_.height());
   target_.End();
 
   painter_->Begin(Screen::width(), Screen::height());
@@ -139,6 +135,7 @@ ShaderNeeds RenderServer::NeedsOf(const DrawItem& item) const {
   needs.lights = needs.lit && !needs.baked ? ShaderNeeds::LightSlots(item.lights.count) : 0;
   needs.specular = item.material->smoothness >= kMatte;
   needs.fog = RenderSettings::current.fog;
+  needs.vignette = RenderSettings::current.vignette > 0.0f;
   needs.skinned = !item.bones.empty();
   needs.coverage = item.texture && item.texture->format() == PixelFormat::Coverage;
   needs.twoSided = item.material->doubleSided;
@@ -165,6 +162,8 @@ Shader& RenderServer::Variant(ShaderNeeds needs, const SceneLights::Pick& lights
     shader.Set("uFog", Vec3(RenderSettings::current.fogStartDistance, RenderSettings::current.fogEndDistance, 0.0f));
     shader.Set("uFogColor", fogColor * fogColor);
     shader.Set("uTexture", 0);
+    const float width = static_cast<float>(frame_.width), height = static_cast<float>(frame_.height);
+    shader.Set("uVignette", Vec3(RenderSettings::current.vignette, 1.0f / height, 0.5f * width / height));
   }
   // Neighbours in the draw order mostly share their lights: send them only when they change.
   if (needs.lights > 0 && slot.lights != lights) {

@@ -19,7 +19,6 @@
 #include "engine/render/SceneShader.h"
 #include "engine/render/SceneTarget.h"
 #include "engine/render/Screenshot.h"
-#include "engine/render/Vignette.h"
 
 namespace engine {
 
@@ -104,7 +103,6 @@ class RenderServer final : public Server {
   SceneLights lights_;
   VisibilityFilter* visibility_ = nullptr;
   std::unique_ptr<Painter> painter_;
-  std::unique_ptr<Vignette> vignette_;
   std::vector<Overlay*> overlays_;
   std::vector<DrawItem> items_;
   Screenshot lastFrame_;

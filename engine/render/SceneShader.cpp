@@ -120,10 +120,14 @@ void main() {
 }
 )";
 
-// Colour holds at medium precision (PRECISION, where the GL runs it faster).
+// Colour holds at medium precision (PRECISION, where the GL runs it faster); places on the screen
+// need high.
 const char* kSceneFragment = R"(
 precision PRECISION float;
 uniform sampler2D uTexture;
+#if VIGNETTE
+uniform highp vec3 uVignette;  // strength, 1 / height, half the width over the height
+#endif
 in vec3 vScale;
 in vec3 vAdd;
 in float vAlpha;
@@ -135,6 +139,12 @@ void main() {
   texel = vec4(1.0, 1.0, 1.0, texel.r);
 #endif
   fragColor = vec4(sqrt(texel.rgb * texel.rgb * vScale + vAdd), texel.a * vAlpha);
+#if VIGNETTE
+  // Here rather than in a pass of its own: a software renderer pays more for a blend over the whole
+  // view than for these few sums on each pixel drawn.
+  vec2 p = gl_FragCoord.xy * uVignette.y - vec2(uVignette.z, 0.5);
+  fragColor.rgb *= 1.0 - uVignette.x * smoothstep(0.35, 1.0, length(p) * 1.25);
+#endif
 }
 )";
 
@@ -146,7 +156,7 @@ std::string Define(const char* name, int value) {
 
 int ShaderNeeds::key() const {
   return (lit ? 1 : 0) | (baked ? 1 : 0) << 1 | lights << 2 | (specular ? 1 : 0) << 5 | (fog ? 1 : 0) << 6 |
-         (skinned ? 1 : 0) << 7 | (coverage ? 1 : 0) << 8 | (twoSided ? 1 : 0) << 9;
+         (vignette ? 1 : 0) << 7 | (skinned ? 1 : 0) << 8 | (coverage ? 1 : 0) << 9 | (twoSided ? 1 : 0) << 10;
 }
 
 int ShaderNeeds::LightSlots(int count) {
@@ -159,7 +169,7 @@ std::unique_ptr<Shader> SceneShader::Make(const ShaderNeeds& needs, bool mediumP
   const std::string defines =
       "#version 300 es\n" + std::string("#define PRECISION ") + (mediumPrecision ? "mediump" : "highp") + "\n" +
       Define("LIT", needs.lit) + Define("BAKED", needs.baked) + Define("LIGHTS", needs.lights) +
-      Define("SPECULAR", needs.specular) + Define("FOG", needs.fog) +
+      Define("SPECULAR", needs.specular) + Define("FOG", needs.fog) + Define("VIGNETTE", needs.vignette) +
       Define("SKINNED", needs.skinned) + Define("COVERAGE", needs.coverage) + Define("TWO_SIDED", needs.twoSided) +
       Define("MAX_BONES", static_cast<int>(Mesh::kMaxBones));
   return std::make_unique<Shader>((defines + kSceneVertex).c_str(), (defines + kSceneFragment).c_str());

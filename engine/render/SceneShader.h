@@ -16,6 +16,7 @@ struct ShaderNeeds {
   int lights = 0;         // lights worked out at the vertices: 0, 1, 2 or 4
   bool specular = false;  // highlights of those lights; none on matte materials
   bool fog = false;
+  bool vignette = false;
   bool skinned = false;
   bool coverage = false;  // the texture has one channel: white, its red as alpha
   bool twoSided = false;  // lit on the side it is seen from (by lights that move with it)
