@@ -47,6 +47,7 @@ class HouseWalk {
     engine::Vec2 min{0.0f}, max{0.0f};  // x and z
     float bottom = 0.0f, top = 0.0f;    // the heights its storey holds
     double visitedAt = -1.0;            // game seconds; never yet: below 0
+    int ways = 0;                       // doorways and stairs out of it
 
     bool Holds(engine::Vec3 at) const {
       return at.x >= min.x && at.x <= max.x && at.z >= min.y && at.z <= max.y && at.y >= bottom && at.y < top;
@@ -57,12 +58,26 @@ class HouseWalk {
     std::optional<PlaceMemory::Kind> thing;  // none: a room to look about in
     int room = -1;
     engine::Ref<HidingPlace> hide;  // a place to hide in, `at` its way out
+    engine::Vec3 standAt{0.0f};     // for a thing: where it is taken from; else `at`
+    bool refuge = false;            // a room it flees to
+  };
+  // Where a remembered thing can be taken from, once worked out.
+  struct Reach {
+    engine::Vec3 thing{0.0f};
+    std::optional<engine::Vec3> standAt;  // none: from nowhere it can walk to
+  };
+  struct GivenUp {
+    engine::Vec3 at{0.0f};
+    double until = 0.0;  // game seconds
   };
 
   void See(engine::Vec3 eye, engine::Vec3 feet);
   void Visit(engine::Vec3 feet);
   void Choose(engine::Vec3 feet, const Wants& wants);
   std::optional<Goal> Refuge(engine::Vec3 feet, engine::Vec3 grandma) const;
+  std::optional<Goal> RoomToLookIn(engine::Vec3 feet, const std::optional<engine::Vec3>& grandma) const;
+  std::optional<engine::Vec3> StandPoint(engine::Vec3 thing);
+  bool GaveUp(engine::Vec3 thing) const;
   std::optional<Goal> HideFrom(engine::Vec3 eye, engine::Vec3 feet, engine::Vec3 grandma) const;
   // In hiding: out again once her steps sound far, or after a while.
   void WaitHidden(engine::Vec3 feet);
@@ -89,6 +104,10 @@ class HouseWalk {
   int useCooldown_ = 0;
   int lookAround_ = 0;  // frames of turning on the spot left
   double hiddenAt_ = -1.0;
+  double hideAgainAt_ = 0.0;  // game seconds
+  std::vector<Reach> reaches_;
+  std::vector<GivenUp> givenUp_;
+  int standingBy_ = 0;  // frames it has stood by the thing it wants without taking it
 };
 
 }  // namespace app::autoplay

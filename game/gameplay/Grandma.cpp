@@ -9,8 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "engine/core/StdCompat.h"
+#include "engine/core/Time.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
@@ -41,6 +41,8 @@ constexpr float kPush = 5000.0f;         // newtons over one physics step: the c
 constexpr float kBloodFadeIn = 0.5f;     // game seconds
 constexpr float kHandOverDelay = 1.75f;  // real seconds from the catch to the quest controller
 constexpr float kOpensFrom = 1.2f;       // this near the way out of his hiding place, she opens it
+constexpr float kStepsHeardFrom = 1.0f;  // metres a second: slower than this he makes no step she hears
+constexpr float kWarpStep = 2.0f;        // farther than this in a frame is a warp, not a step
 
 engine::Image* FindBloodOverlay() {
   const engine::SceneObject* overlay = engine::FindWithTag("Finish");
@@ -111,6 +113,7 @@ void Grandma::OnUpdate() {
   if (caught_ && !isOver)
     if (const std::optional<Vec3> zone = SafeZone()) StandFarFrom(*zone);
   caught_ = isOver;
+  ListenForHim();
   WatchHiding();
   SelfOpenDoor();
   if (!Attack() && engine::Time::time() < restUntil_) {
@@ -160,9 +163,28 @@ void Grandma::Catch(engine::RigidBody* body) {
 
 void Grandma::GetRandomDestination() {
   if (targetPoints.empty()) return;  // nowhere to patrol: she stays where she is
-  destination =
-      targetPoints.at(static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(targetPoints.size()))));
+  if (rounds == Rounds::TowardHisSteps && heardAt_) {
+    const Vec3 heard = *heardAt_;
+    destination = *std::min_element(targetPoints.begin(), targetPoints.end(), [&](const Vec3& a, const Vec3& b) {
+      return glm::distance(a, heard) < glm::distance(b, heard);
+    });
+    heardAt_.reset();
+  } else {
+    destination =
+        targetPoints.at(static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(targetPoints.size()))));
+  }
   navMeshAgent->SetDestination(destination);
+}
+
+void Grandma::ListenForHim() {
+  const Player* player = Player::instance.get();
+  if (!player) return;
+  const Vec3 at = player->transform().position();
+  const std::optional<Vec3> last = std::exchange(hisLast_, at);
+  if (!last) return;
+  const float moved = glm::distance(*last, at);
+  if (moved > kWarpStep || moved < kStepsHeardFrom * engine::Time::delta()) return;
+  if (glm::distance(at, transform().position()) < kHearsStepsWithin) heardAt_ = at;
 }
 
 bool Grandma::Attack() {

@@ -6,6 +6,7 @@
 // wardrobe or under a bed is safe from her, unless she was near and facing him when he went in:
 // then she opens the place and catches him there.
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -39,6 +40,11 @@ class Grandma : public engine::Component {
   std::vector<engine::Ref<engine::SceneObject>> holdingScreens;
   // Game seconds she waits at a fair start before her rounds, unless he comes within her range.
   float restAfterStart = 0.0f;
+  // How her rounds draw their next point: any of them alike, or the one nearest where she last
+  // heard his steps (within kHearsStepsWithin), once a time.
+  enum class Rounds { AnyPoint, TowardHisSteps };
+  Rounds rounds = Rounds::AnyPoint;
+  static constexpr float kHearsStepsWithin = 20.0f;
 
  protected:
   void OnStart() override;
@@ -55,6 +61,8 @@ class Grandma : public engine::Component {
   void WatchHiding();
   bool SeesFrom(engine::Vec3 at) const;
   void SelfOpenDoor();
+  // Notes where he is while he walks or runs near enough to be heard.
+  void ListenForHim();
   bool HeldOff() const;
   bool PageShowing() const;
   // Puts her at the patrol point farthest by path from `player` of those he can walk to that are
@@ -69,5 +77,7 @@ class Grandma : public engine::Component {
   engine::Ref<engine::Animator> animator_;   // her figure's
   engine::Ref<HidingPlace> watched_;         // where he hid when she last looked
   engine::Ref<HidingPlace> foundIn_;         // a place she saw him go into
+  std::optional<engine::Vec3> heardAt_;      // where she last heard his steps, until her rounds head there
+  std::optional<engine::Vec3> hisLast_;      // where he was last frame
   std::vector<engine::Collider*> nearby_;    // what SelfOpenDoor found, kept to spare an allocation a frame
 };

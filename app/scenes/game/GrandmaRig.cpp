@@ -29,10 +29,12 @@ struct Pace {
   float speed;         // metres a second
   float acceleration;  // metres a second squared
   float rest;          // game seconds she waits at a fair start
+  Grandma::Rounds rounds = Grandma::Rounds::AnyPoint;
 };
-constexpr Pace kPaces[] = {{.speed = 2.2f, .acceleration = 8.0f, .rest = 20.0f},
-                           {.speed = 2.6f, .acceleration = 10.0f, .rest = 12.0f},
-                           {.speed = 3.4f, .acceleration = 12.0f, .rest = 4.0f}};
+constexpr Pace kPaces[] = {
+    {.speed = 2.0f, .acceleration = 7.0f, .rest = 30.0f},
+    {.speed = 2.6f, .acceleration = 10.0f, .rest = 12.0f},
+    {.speed = 3.4f, .acceleration = 12.0f, .rest = 4.0f, .rounds = Grandma::Rounds::TowardHisSteps}};
 constexpr float kAngularSpeed = 360.0f;
 constexpr float kAgentRadius = 0.3f;  // the house's mesh is baked for this radius
 // Her body: dress and cane a little wider than her path. Her origin is at her feet and the
@@ -89,6 +91,7 @@ void PaceGrandma(engine::NavAgent& agent, Grandma& grandma) {
   agent.speed = pace.speed;
   agent.acceleration = pace.acceleration;
   grandma.restAfterStart = pace.rest;
+  grandma.rounds = pace.rounds;
 }
 
 }  // namespace app::scenes

@@ -226,16 +226,19 @@ TEST_F(GrandmaRigTest, HerFootstepsSoundWhileSheWalksAndStopWithTheClockOrWhenSh
 }
 
 // On Easy and Normal a walking player (3 m/s) keeps ahead of her, on Hard only a running one
-// (4.5 m/s) does; the harder, the quicker she gets up to speed.
+// (4.5 m/s) does; the harder, the quicker she gets up to speed. Only on Hard do her rounds head for
+// where she heard him.
 TEST_F(GrandmaRigTest, HerPaceFollowsTheDifficulty) {
   using Difficulty = GameSettings::Difficulty;
   struct Case {
     Difficulty difficulty;
     float slowest, fastest;
+    Grandma::Rounds rounds;
   };
   float acceleration = 0.0f;
-  for (const Case& c : {Case{Difficulty::Easy, 2.0f, 2.8f}, Case{Difficulty::Normal, 2.5f, 2.99f},
-                        Case{Difficulty::Hard, 3.01f, 4.0f}}) {
+  for (const Case& c : {Case{Difficulty::Easy, 2.0f, 2.8f, Grandma::Rounds::AnyPoint},
+                        Case{Difficulty::Normal, 2.5f, 2.99f, Grandma::Rounds::AnyPoint},
+                        Case{Difficulty::Hard, 3.01f, 4.0f, Grandma::Rounds::TowardHisSteps}}) {
     GameSettings::runDifficulty = c.difficulty;
     LoadScene([this] {
       const auto model = app::scenes::HouseModel::Shipped();
@@ -247,6 +250,7 @@ TEST_F(GrandmaRigTest, HerPaceFollowsTheDifficulty) {
     EXPECT_GE(agent.speed, c.slowest) << name;
     EXPECT_LE(agent.speed, c.fastest) << name;
     EXPECT_GT(agent.acceleration, acceleration) << name;
+    EXPECT_EQ(grandma_->GetComponent<Grandma>()->rounds, c.rounds) << name;
     acceleration = agent.acceleration;
   }
   GameSettings::runDifficulty.reset();

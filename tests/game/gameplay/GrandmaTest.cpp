@@ -300,6 +300,51 @@ TEST_F(GrandmaTest, AtAFairStartSheRestsBeforeHerRoundsUnlessHeComesWithinHerRan
   }
 }
 
+// Her rounds toward his steps take her to the patrol point nearest where she heard him walk, within
+// her hearing, once for each time heard; standing, put somewhere at once, or too far off, he is not
+// heard, and any point will do.
+TEST_F(GrandmaTest, OnRoundsTowardHisStepsSheHeadsForThePointNearestWhereSheLastHeardHimWalk) {
+  constexpr int kDraws = 12;
+  const Vec3 nearHim{18.0f, 0.0f, 0.0f};
+  struct Case {
+    const char* name;
+    Grandma::Rounds rounds;
+    float at;          // his distance from her, along the hall
+    float step;        // how far he goes in a frame
+    int walkingDraws;  // before how many of her draws he goes on
+    bool allTowardHim;
+  };
+  for (const Case& c : {Case{"walking", Grandma::Rounds::TowardHisSteps, 17.0f, 0.05f, kDraws, true},
+                        Case{"heard once, then standing", Grandma::Rounds::TowardHisSteps, 17.0f, 0.05f, 1, false},
+                        Case{"standing", Grandma::Rounds::TowardHisSteps, 17.0f, 0.05f, 0, false},
+                        Case{"put there at once", Grandma::Rounds::TowardHisSteps, 17.0f, 3.0f, kDraws, false},
+                        Case{"beyond her hearing", Grandma::Rounds::TowardHisSteps, 20.5f, 0.05f, kDraws, false},
+                        Case{"rounds to any point", Grandma::Rounds::AnyPoint, 17.0f, 0.05f, kDraws, false}}) {
+    SCOPED_TRACE(c.name);
+    SceneObject* player = nullptr;
+    Scene([&] { player = &testsupport::MakePlayer({c.at, 0.0f, 0.0f}, false); });
+    Frames(1);
+    grandma_->GetComponent<engine::NavAgent>()->enabled(false);  // she stays where she stands
+    grandma_->rounds = c.rounds;
+    grandma_->targetPoints = {{6.0f, 0.0f, 0.0f}, {12.0f, 0.0f, 0.0f}, nearHim};
+    int towardHim = 0;
+    for (int draw = 0; draw < kDraws; ++draw) {
+      for (int frame = 0; frame < 2; ++frame) {
+        const float x = player->transform().position().x;
+        const float step = draw < c.walkingDraws ? c.step : 0.0f;
+        player->transform().position({x + (x > c.at ? -step : step), 0.0f, 0.0f});  // to and fro
+        if (frame == 1) grandma_->destination = Vec3(0.0f);
+        Frames(1);
+      }
+      towardHim += grandma_->destination == nearHim ? 1 : 0;
+    }
+    if (c.allTowardHim)
+      EXPECT_EQ(towardHim, kDraws);
+    else
+      EXPECT_LT(towardHim, kDraws);
+  }
+}
+
 // On a running clock and on a stopped one.
 class GrandmaHandOverTest : public GrandmaTest, public testing::WithParamInterface<float> {};
 
