@@ -41,7 +41,10 @@ engine::RigidBody& InputManager::Body() {
   return *_Body;
 }
 
-void InputManager::OnStart() {
+void InputManager::OnStart() { Face(rotator->transform().localRotation()); }
+
+void InputManager::Face(const engine::Quat& rotation) {
+  rotator->transform().localRotation(rotation);
   const Vec3 euler = rotator->transform().localEulerAngles();
   // The engine reports 0..360: a rig tilted up is a small negative pitch, not one beyond the clamp.
   currentRotation = {euler.y, euler.x > 180.0f ? euler.x - 360.0f : euler.x};

@@ -33,6 +33,8 @@ class InputManager : public engine::Component {
   float stickLookSpeed = 800.0f;
 
   bool IsMoving() const;
+  // Turns the look rig to `rotation`, and the angles the next drag starts from with it.
+  void Face(const engine::Quat& rotation);
   engine::RigidBody& Body();
 
   void Move();

@@ -76,7 +76,7 @@ void Player::Warp(int sz) {
   }
   const engine::Transform& point = spawnPoints().at(static_cast<std::size_t>(sz))->transform();
   inputManager->Body().MovePosition(point.position() + engine::Vec3(0.0f, 1.0f, 0.0f));
-  inputManager->rotator->transform().localRotation(point.rotation());
+  inputManager->Face(point.rotation());
 }
 
 void Player::Revive() {
@@ -98,7 +98,7 @@ void Player::Hide(HidingPlace& place) {
   // A kinematic body goes where its transform is put.
   const engine::Vec3 eyeAbove = Camera->transform().position() - transform().position();
   transform().position(place.inside.position - eyeAbove);
-  Look(place.inside.rotation);
+  inputManager->Face(place.inside.rotation);
 }
 
 void Player::LeaveHiding() {
@@ -108,13 +108,7 @@ void Player::LeaveHiding() {
   body.isKinematic = false;
   if (!place) return;
   body.MovePosition(place->out.position + engine::Vec3(0.0f, 1.0f, 0.0f));
-  Look(place->out.rotation);
-}
-
-// Turns the look rig, and the angles the next drag starts from, to `rotation`.
-void Player::Look(const engine::Quat& rotation) {
-  inputManager->rotator->transform().localRotation(rotation);
-  inputManager->currentRotation = {engine::QuatToEuler(rotation).y, 0.0f};
+  inputManager->Face(place->out.rotation);
 }
 
 std::optional<engine::RaycastHit> Player::Reach(engine::QueryTriggers triggers) const {

@@ -63,7 +63,6 @@ class Player : public Pelk::Singleton<Player> {
   std::optional<engine::RaycastHit> Reach(engine::QueryTriggers triggers) const;
   int SavedStart() const;
   void Footstep();
-  void Look(const engine::Quat& rotation);
 
   engine::Ref<HidingPlace> hiddenIn_;
   engine::Vec3 hiddenFrom_{0.0f};

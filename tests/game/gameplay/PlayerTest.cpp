@@ -467,7 +467,8 @@ TEST_F(PlayerTest, GettingUpWarpsToTheSafeZoneClearsTheBloodAndClosesTheOffer) {
   blood.sceneObject().tag = "Finish";
   // Caught far from the safe zone, spawn point 1, and thrown about.
   body_->transform().position({30.0f, 0.0f, 30.0f});
-  rig_->localEulerAngles({20.0f, 0.0f, 0.0f});
+  rig_->localEulerAngles({20.0f, 90.0f, 0.0f});
+  input_->currentRotation = {90.0f, 20.0f};  // as the drags before the catch left it
   Grandma::isOver = true;
   calculator_->ShowAdsOrRevive();
   ASSERT_TRUE(offer.activeSelf());
@@ -478,6 +479,8 @@ TEST_F(PlayerTest, GettingUpWarpsToTheSafeZoneClearsTheBloodAndClosesTheOffer) {
   const engine::Transform& safe = Map::instance->spawnPoints.at(1)->transform();
   EXPECT_LT(glm::distance(Position(), safe.position() + Vec3(0.0f, 1.0f, 0.0f)), 1e-4f);
   EXPECT_NEAR(Yaw(*rig_), Yaw(safe), 1e-3f);
+  EXPECT_NEAR(input_->currentRotation.x, Yaw(safe), 1e-3f) << "the next drag turns from the safe zone's facing";
+  EXPECT_NEAR(input_->currentRotation.y, SignedPitch(safe), 1e-3f) << "not from the look of the catch";
   EXPECT_EQ(blood.color.a, 0.0f);
   EXPECT_FALSE(offer.activeSelf());
   EXPECT_FALSE(Grandma::isOver);
