@@ -1,7 +1,7 @@
 #pragma once
 // Light worked out once for what never moves: each vertex of a mesh keeps, in its colour, the
 // light its lamps give it as the lit shader would on a matte surface, so drawing it costs no
-// lighting per pixel. Baking reads and writes the mesh alone, so it runs on any thread.
+// lighting at all. Baking reads and writes the mesh alone, so it runs on any thread.
 
 #include <cstddef>
 #include <functional>

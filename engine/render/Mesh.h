@@ -45,7 +45,7 @@ class Mesh {
   std::vector<BoneWeights> boneWeights;  // one per vertex on a skinned mesh, else empty
   std::vector<Mat4> bindPoses;           // one per bone on a skinned mesh
   // The vertex colours hold the light that falls on each vertex (LightBake), not a tint: lit
-  // materials then add the ambient light to it and work out no lights per pixel.
+  // materials then add the ambient light to it and work out no other lights.
   bool bakedLight = false;
 
   static constexpr std::size_t kMaxBones = 32;  // what one draw's bone uniforms hold

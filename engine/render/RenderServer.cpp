@@ -32,7 +32,7 @@ constexpr bool kPaceWithFences = false;
 constexpr bool kPaceWithFences = true;
 #endif
 
-// Highlights of a smoothness below this are too faint to be worth their cost per pixel.
+// Highlights of a smoothness below this are too faint to be worth their cost.
 constexpr float kMatte = 0.1f;
 
 }  // namespace
@@ -43,7 +43,21 @@ RenderServer::RenderServer(Window& window, RenderOptions options)
   // Mesa's software renderer works mediump through half floats it converts to and fro: twice the
   // cost of full floats there, where a phone's GPU runs it faster.
   const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  mediumPrecision_ = !(renderer && std::string_view(renderer).find("llvmpipe") != std::string_view::npos);
+  const bool software = renderer && std::string_view(renderer).find("llvmpipe") != std::string_view::npos;
+  mediumPrecision_ = !software;
+  // There, too, every texel fetched costs: what the scene's mipmapped textures shrink is read from
+  // the nearest texel of their nearest level (what they enlarge stays smooth); a GPU keeps the blend.
+  if (software) {
+    for (std::size_t wrap = 0; wrap < cheapSamplers_.size(); ++wrap) {
+      glGenSamplers(1, &cheapSamplers_[wrap]);
+      const GLuint sampler = cheapSamplers_[wrap];
+      glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
+      glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      const GLint wrapping = static_cast<WrapMode>(wrap) == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+      glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrapping);
+      glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrapping);
+    }
+  }
   painter_ = std::make_unique<Painter>();
   if (!options_.screenshot.empty()) options_.keepFrames = true;
 }
@@ -53,6 +67,8 @@ void RenderServer::renderScale(float scale) { renderScale_ = std::clamp(scale, 0
 RenderServer::~RenderServer() {
   if (frameFence_) glDeleteSync(static_cast<GLsync>(frameFence_));
   variants_.clear();
+  for (const std::uint32_t sampler : cheapSamplers_)
+    if (sampler) glDeleteSamplers(1, &sampler);
   painter_.reset();
   target_.Release();
   GpuContext::End();
@@ -138,11 +154,13 @@ ShaderNeeds RenderServer::NeedsOf(const DrawItem& item) const {
   needs.vignette = RenderSettings::current.vignette > 0.0f;
   needs.skinned = !item.bones.empty();
   needs.coverage = item.texture && item.texture->format() == PixelFormat::Coverage;
+  needs.twoSided = item.material->doubleSided;
   return needs;
 }
 
 Shader& RenderServer::Variant(ShaderNeeds needs, const SceneLights::Pick& lights) {
   needs.specular = needs.specular && needs.lights > 0;
+  needs.twoSided = needs.twoSided && needs.lights > 0;
   auto& slot = variants_[needs.key()];
   if (!slot.shader) {
     slot.shader = SceneShader::Make(needs, mediumPrecision_);
@@ -159,9 +177,9 @@ Shader& RenderServer::Variant(ShaderNeeds needs, const SceneLights::Pick& lights
     shader.Set("uAmbient", ambient * ambient);
     shader.Set("uFog", Vec3(RenderSettings::current.fogStartDistance, RenderSettings::current.fogEndDistance, 0.0f));
     shader.Set("uFogColor", fogColor * fogColor);
-    shader.Set("uVignette",
-               Vec3(RenderSettings::current.vignette, static_cast<float>(frame_.width), static_cast<float>(frame_.height)));
     shader.Set("uTexture", 0);
+    const float width = static_cast<float>(frame_.width), height = static_cast<float>(frame_.height);
+    shader.Set("uVignette", Vec3(RenderSettings::current.vignette, 1.0f / height, 0.5f * width / height));
   }
   // Neighbours in the draw order mostly share their lights: send them only when they change.
   if (needs.lights > 0 && slot.lights != lights) {
@@ -224,7 +242,10 @@ void RenderServer::Draw(const DrawItem& item, Shader& shader, bool blended) {
     shader.Set("uBones[0]", item.bones.data(), static_cast<int>(item.bones.size()));
     shader.Set("uBonesPerVertex", item.mesh->bonesPerVertex());
   }
-  (item.texture ? item.texture : Texture::White().get())->Bind();
+  Texture& texture = item.texture ? *item.texture : *Texture::White();
+  texture.Bind();
+  const std::uint32_t cheap = cheapSamplers_[static_cast<std::size_t>(texture.wrap)];
+  glBindSampler(0, texture.filter == FilterMode::Mipmapped ? cheap : 0);
   item.mesh->Bind();
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.range.indexCount), GL_UNSIGNED_INT,
                  reinterpret_cast<void*>(static_cast<std::uintptr_t>(item.range.firstIndex) * sizeof(std::uint32_t)));
@@ -249,6 +270,7 @@ void RenderServer::Scissor(const ScreenRect& seen) {
 }
 
 void RenderServer::EndDraws() {
+  glBindSampler(0, 0);
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);

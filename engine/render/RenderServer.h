@@ -3,6 +3,7 @@
 // overlays (the UI), keeps a copy of the frame when asked, and shows it in the window. The first
 // frame, once the GL has drawn it, logs "first frame drawn" (start-up is timed to that line).
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -94,6 +95,8 @@ class RenderServer final : public Server {
   RenderOptions options_;
   float renderScale_ = 1.0f;
   bool mediumPrecision_ = true;  // colour and light at mediump, where the GL runs it faster
+  // Samplers that shrink mipmapped textures from their nearest texel, by wrap mode; none (0) on a GPU.
+  std::array<std::uint32_t, 2> cheapSamplers_{};
   SceneTarget target_;
   std::map<int, ShaderVariant> variants_;
   // What the warm-up has drawn: a variant, the kind of texture, blended, double sided.

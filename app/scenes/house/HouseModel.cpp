@@ -142,7 +142,8 @@ HouseModel::Room MakeRoom(const HouseLayout& layout, const HouseLight& light, in
 HouseModel::Drawing MakeLeaf(const HouseLayout::Leaf& leaf) {
   const Vec3 s = leaf.size;
   Batch batch;
-  batch.AddBox("DarkWood", {Vec3(0.0f), {s.x, s.y, 0.045f}}, Mat4(1.0f));
+  // Lit at its vertices as it swings: cut as the walls are, so a lamp's light falls across it.
+  batch.AddBox("DarkWood", {Vec3(0.0f), {s.x, s.y, 0.045f}}, Mat4(1.0f), kLightCell);
   for (const float face : {-1.0f, 1.0f}) {
     for (const float y : {-0.22f, 0.2f})
       batch.AddBox("Trim", {{0.0f, s.y * y, face * 0.028f}, {s.x * 0.66f, s.y * 0.32f, 0.012f}}, Mat4(1.0f));

@@ -21,11 +21,11 @@ class CullingTest : public testsupport::RenderFixture {
  protected:
   CullingTest() { engine::CreateObject("Eye").AddComponent<engine::Camera>(); }
 
-  engine::SceneObject& Box(Vec3 position, Vec3 size = Vec3(1.0f)) {
+  engine::SceneObject& Box(Vec3 position, Vec3 size = Vec3(1.0f), float cell = 0.0f) {
     engine::SceneObject& box = engine::CreateObject("Box");
     box.transform().localPosition(position);
     auto& renderer = box.AddComponent<engine::MeshRenderer>();
-    renderer.mesh = engine::Primitives::Box(size);
+    renderer.mesh = engine::Primitives::Box(size, cell);
     renderer.materials = {engine::Material::Make(Vec4(1.0f))};
     return box;
   }
@@ -142,11 +142,12 @@ TEST_F(PortalCullingTest, WhatIsSeenThroughADoorwayIsCutToIt) {
 }
 
 // Two lit white boxes side by side, each with a lamp of its own colour beside it that does not
-// reach the other, and more green lamps crowding round the camera than a draw can take.
+// reach the other, and more green lamps crowding round the camera than a draw can take. The boxes
+// are cut fine, as lit at their vertices.
 TEST_F(CullingTest, EachThingGetsTheLightsThatReachItNotThoseNearestTheCamera) {
   engine::RenderSettings::current.ambientLight = Vec3(0.0f);
-  Box({-1.5f, 0, 8}, {1.6f, 2, 0.2f});
-  Box({1.5f, 0, 8}, {1.6f, 2, 0.2f});
+  Box({-1.5f, 0, 8}, {1.6f, 2, 0.2f}, 0.2f);
+  Box({1.5f, 0, 8}, {1.6f, 2, 0.2f}, 0.2f);
   const auto lamp = [](Vec3 at, Vec3 color, float range) {
     engine::SceneObject& object = engine::CreateObject("Lamp");
     object.transform().localPosition(at);

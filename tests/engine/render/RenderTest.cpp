@@ -217,6 +217,28 @@ TEST_F(RenderTest, AtHalfScaleTheViewFillsTheWindowAndTheUiStaysSharp) {
   EXPECT_LT(Pixel(310, 169).g, 0.05f);
 }
 
+// A white wall over the whole view, its edges darkened by half: the middle keeps its colour, the
+// darkening grows toward the edges, and the sides, farther out than the top, are dark in full.
+TEST_F(RenderTest, TheViewDarkensTowardItsEdgesAndNotInItsMiddle) {
+  Eye();
+  engine::SceneObject& wall = engine::CreateObject("Wall");
+  wall.transform().localPosition({0, 0, 3});
+  auto& renderer = wall.AddComponent<engine::MeshRenderer>();
+  renderer.mesh = engine::Primitives::Box({20, 20, 0.1f});
+  renderer.materials = {engine::Material::Make(Vec4(1.0f))};
+  renderer.material().lit = false;
+  engine::RenderSettings::current.vignette = 0.5f;
+  Frames(1);
+  struct Case {
+    const char* where;
+    int x, y;
+    float red;
+  };
+  for (const Case& c : {Case{"the middle", 160, 90, 1.0f}, Case{"the middle of the top edge", 160, 0, 0.81f},
+                        Case{"the middle of a side", 0, 90, 0.5f}, Case{"a corner", 319, 179, 0.5f}})
+    EXPECT_NEAR(Pixel(c.x, c.y).r, c.red, 0.02f) << c.where;
+}
+
 // A texture's pixels made again from a file that has gone come back clear, said in the log.
 TEST_F(RenderTest, ATextureWhoseFileHasGoneIsMadeAgainClear) {
   testsupport::TempFolder folder;
