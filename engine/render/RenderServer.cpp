@@ -35,6 +35,10 @@ constexpr bool kPaceWithFences = true;
 // Highlights of a smoothness below this are too faint to be worth their cost.
 constexpr float kMatte = 0.1f;
 
+// A software rasterizer's threads start on what has been binned only at a flush: handed this many
+// triangles at a time, they shade the near rooms while the far ones are still being binned.
+constexpr std::int64_t kSoftwareFlushTriangles = 3000;
+
 }  // namespace
 
 RenderServer::RenderServer(Window& window, RenderOptions options)
@@ -45,6 +49,8 @@ RenderServer::RenderServer(Window& window, RenderOptions options)
   const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   const bool software = renderer && std::string_view(renderer).find("llvmpipe") != std::string_view::npos;
   mediumPrecision_ = !software;
+  // A tiled GPU would end its pass at every flush and load the frame back: only there.
+  flushTriangles_ = software ? kSoftwareFlushTriangles : 0;
   // There, too, every texel fetched costs: what the scene's mipmapped textures shrink is read from
   // the nearest texel of their nearest level (what they enlarge stays smooth); a GPU keeps the blend.
   if (software) {
@@ -205,7 +211,15 @@ void RenderServer::DrawItems(std::vector<DrawItem>& items) {
     return glm::distance(Vec3(a.model[3]), eye) > glm::distance(Vec3(b.model[3]), eye);
   });
   BeginDraws();
-  for (auto it = items.begin(); it != items.end(); ++it) Draw(*it, Variant(NeedsOf(*it), it->lights), it >= opaqueEnd);
+  std::int64_t unflushed = 0;
+  for (auto it = items.begin(); it != items.end(); ++it) {
+    Draw(*it, Variant(NeedsOf(*it), it->lights), it >= opaqueEnd);
+    unflushed += it->range.indexCount / 3;
+    if (flushTriangles_ > 0 && unflushed >= flushTriangles_) {
+      glFlush();
+      unflushed = 0;
+    }
+  }
   EndDraws();
 }
 

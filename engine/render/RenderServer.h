@@ -95,6 +95,7 @@ class RenderServer final : public Server {
   RenderOptions options_;
   float renderScale_ = 1.0f;
   bool mediumPrecision_ = true;  // colour and light at mediump, where the GL runs it faster
+  std::int64_t flushTriangles_ = 0;  // a flush after each this many, where that helps; 0: none
   // Samplers that shrink mipmapped textures from their nearest texel, by wrap mode; none (0) on a GPU.
   std::array<std::uint32_t, 2> cheapSamplers_{};
   SceneTarget target_;
