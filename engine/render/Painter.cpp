@@ -124,7 +124,7 @@ void Painter::Flush() {
     shader->Set("uTexture", 0);
   }
   buffers.Bind();
-  const Shader* inUse = coverageShader_.get();
+  const Shader* inUse = nullptr;
   for (const Run& run : runs_) {
     const Shader* shader = ShaderFor(*run.texture);
     if (shader != inUse) shader->Use();

@@ -138,6 +138,20 @@ TEST_F(RenderTest, AUiTextInksItsGlyphsInItsColourAndLeavesTheRestClear) {
   EXPECT_GT(darkest, 0.9f);
 }
 
+// A text painted before any plain quad (the loading screen's title) is inked through its glyphs:
+// the hole of an O stays the colour behind it, not filled as a box.
+TEST_F(RenderTest, ATextPaintedFirstKeepsTheHolesOfItsGlyphs) {
+  Eye().backgroundColor = Vec4(0.0f, 0.0f, 1.0f, 1.0f);
+  engine::Canvas& canvas = engine::UIBuilder::MakeCanvas("Loading");
+  canvas.referenceResolution = {320, 180};
+  engine::UIBuilder::MakeText(canvas.sceneObject(), "Title", "O", 150.0f).color = Vec4(0, 1, 0, 1);
+  Frames(1);
+  float greenest = 0.0f;
+  for (int x = 0; x < 320; ++x) greenest = std::max(greenest, Pixel(x, 90).g);
+  EXPECT_GT(greenest, 0.9f);
+  EXPECT_LT(Pixel(160, 90).g, 0.2f);
+}
+
 // Placed glyphs are kept between frames: a new string, alignment or rectangle places them anew.
 TEST_F(RenderTest, AUiTextIsPlacedAnewWhenItsStringAlignmentOrRectangleChanges) {
   engine::Canvas& canvas = engine::UIBuilder::MakeCanvas("HUD");
