@@ -419,10 +419,7 @@ void HouseWalk::WaitHidden(Vec3 feet) {
   if (hiddenAt_ < 0.0) hiddenAt_ = engine::Time::time();
   const bool far = !GrandmaWithin(feet, kOutWhenFar);
   hideNow_ = false;
-  if (far || engine::Time::time() - hiddenAt_ > kLongestHide)
-    UseWhatLights();
-  else if (using_)
-    UseWhatLights();
+  if (far || engine::Time::time() - hiddenAt_ > kLongestHide || using_) UseWhatLights();
 }
 
 void HouseWalk::Follow(Vec3 eye, Vec3 feet) {
@@ -474,6 +471,7 @@ void HouseWalk::Follow(Vec3 eye, Vec3 feet) {
   // What it cannot take from where it stands it leaves for a while, as a person would.
   standingBy_ = standBy ? standingBy_ + 1 : 0;
   if (standingBy_ > kStandByFrames) {
+    std::erase_if(givenUp_, [](const GivenUp& given) { return given.until <= engine::Time::time(); });
     givenUp_.push_back({goal_->at, engine::Time::time() + kGiveUpFor});
     GiveUpGoal();
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 
 #include "engine/core/Objects.h"
 #include "engine/render/Camera.h"
@@ -34,6 +35,13 @@ class RenderTest : public testsupport::RenderFixture {
   engine::Camera& Eye() {
     engine::SceneObject& eye = engine::CreateObject("Eye");
     return eye.AddComponent<engine::Camera>();
+  }
+  // `text` inked green on a 320x180 canvas over a blue view.
+  void GreenTextOnBlue(std::string text, float size) {
+    Eye().backgroundColor = Vec4(0.0f, 0.0f, 1.0f, 1.0f);
+    engine::Canvas& canvas = engine::UIBuilder::MakeCanvas("HUD");
+    canvas.referenceResolution = {320, 180};
+    engine::UIBuilder::MakeText(canvas.sceneObject(), "Label", std::move(text), size).color = Vec4(0, 1, 0, 1);
   }
 };
 
@@ -122,10 +130,7 @@ TEST_F(RenderTest, ACoverageTextureDrawsAsWhiteWithItsCoverage) {
 
 // Glyphs come from a one-channel atlas: inked in the text's colour, the rest of each quad clear.
 TEST_F(RenderTest, AUiTextInksItsGlyphsInItsColourAndLeavesTheRestClear) {
-  Eye().backgroundColor = Vec4(0.0f, 0.0f, 1.0f, 1.0f);
-  engine::Canvas& canvas = engine::UIBuilder::MakeCanvas("HUD");
-  canvas.referenceResolution = {320, 180};
-  engine::UIBuilder::MakeText(canvas.sceneObject(), "Label", "MW MW", 90.0f).color = Vec4(0, 1, 0, 1);
+  GreenTextOnBlue("MW MW", 90.0f);
   Frames(1);
   float greenest = 0.0f, darkest = 2.0f;
   for (int y = 0; y < 180; ++y)
@@ -141,10 +146,7 @@ TEST_F(RenderTest, AUiTextInksItsGlyphsInItsColourAndLeavesTheRestClear) {
 // A text painted before any plain quad (the loading screen's title) is inked through its glyphs:
 // the hole of an O stays the colour behind it, not filled as a box.
 TEST_F(RenderTest, ATextPaintedFirstKeepsTheHolesOfItsGlyphs) {
-  Eye().backgroundColor = Vec4(0.0f, 0.0f, 1.0f, 1.0f);
-  engine::Canvas& canvas = engine::UIBuilder::MakeCanvas("Loading");
-  canvas.referenceResolution = {320, 180};
-  engine::UIBuilder::MakeText(canvas.sceneObject(), "Title", "O", 150.0f).color = Vec4(0, 1, 0, 1);
+  GreenTextOnBlue("O", 150.0f);
   Frames(1);
   float greenest = 0.0f;
   for (int x = 0; x < 320; ++x) greenest = std::max(greenest, Pixel(x, 90).g);
